@@ -1,0 +1,87 @@
+// quarvel: the game in a desktop window.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "harness/session.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "runtime/log.hpp"
+#include "runtime/scene_renderer.hpp"
+
+namespace {
+
+constexpr int kWindowWidth = 1200;  // the stage's 5:3 at a comfortable desktop size
+constexpr int kWindowHeight = 720;
+constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+class SilentAudio : public qs::Audio {
+ public:
+  void play(const std::string&, int) override {}
+  void stopAll() override {}
+};
+
+std::filesystem::path storeFolder() {
+  std::string prefs = qs::preferencesFolder();
+  if (!prefs.empty()) return prefs;
+  const auto fallback = std::filesystem::temp_directory_path() / "quarvel";
+  qs::logError("no per-user preferences folder; the saved game goes to " + fallback.string());
+  return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path assets = QS_DEFAULT_ASSETS;
+  if (argc == 3 && std::string(argv[1]) == "--assets") {
+    assets = argv[2];
+  } else if (argc != 1) {
+    std::cerr << "usage: quarvel [--assets DIR]\n";
+    return 2;
+  }
+  try {
+    qs::SdlWindow window("Quarvel Station", kWindowWidth, kWindowHeight);
+    qs::SdlRasterizer rasterizer;
+    std::vector<std::string> problems;
+    const qs::Library library = qs::Library::load(assets, problems);
+    for (const auto& p : problems) qs::logError("library: " + p);
+    SilentAudio audio;
+    qs::Session session(library, &rasterizer, storeFolder(), audio);
+    qs::Runtime& runtime = session.runtime;
+    qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
+
+    double last = qs::SdlWindow::ticksMs();
+    for (bool running = true; running;) {
+      const double frameStart = qs::SdlWindow::ticksMs();
+      for (const qs::InputEvent& e : window.poll()) {
+        const qs::Point p{e.x * runtime.stageWidth(), e.y * runtime.stageHeight()};
+        switch (e.type) {
+          case qs::InputEvent::Type::PointerDown: runtime.pointerDown(p); break;
+          case qs::InputEvent::Type::PointerMove: runtime.pointerMove(p); break;
+          case qs::InputEvent::Type::PointerUp: runtime.pointerUp(p); break;
+          case qs::InputEvent::Type::Key: runtime.app().raise(qs::AppEvent::KeyDown, e.key); break;
+          case qs::InputEvent::Type::FocusLost: runtime.app().raise(qs::AppEvent::Deactivate); break;
+          case qs::InputEvent::Type::FocusGained:
+            runtime.app().raise(qs::AppEvent::Activate);
+            runtime.app().raise(qs::AppEvent::DisplayActivate);
+            break;
+          case qs::InputEvent::Type::Resized: break;
+          case qs::InputEvent::Type::Quit: running = false; break;
+        }
+      }
+      const double now = qs::SdlWindow::ticksMs();
+      runtime.advance(std::min(now - last, kLongestStepMs));
+      last = now;
+      renderer.render();
+      window.graphics().present();
+      window.setHandCursor(runtime.handCursor());
+      qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));
+    }
+  } catch (const std::exception& e) {
+    qs::logError(e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/state/my_var.hpp"
+#include "runtime/audio.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/store/local_store.hpp"
+
+namespace qs::game {
+
+class MainTimeline;
+
+// One running game process: the registry, the saved-game store, the sounds, and the code of
+// every clip class, bound to a runtime.
+class Game {
+ public:
+  Game(Runtime& runtime, LocalStore& store, Audio& audio);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Makes the main timeline, which runs the start-up.
+  void start();
+
+  Runtime& runtime;
+  LocalStore& store;
+  Audio& audio;
+  MyVar vars;
+
+  [[nodiscard]] MainTimeline& main() const { return *main_; }
+  [[nodiscard]] bool started() const { return main_ != nullptr; }
+  void attachMain(MainTimeline* main) { main_ = main; }
+
+ private:
+  MainTimeline* main_ = nullptr;
+};
+
+}  // namespace qs::game

@@ -1,0 +1,221 @@
+#include "game/shell/main_timeline.hpp"
+
+#include "game/game.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+namespace {
+
+constexpr double kTitleCoverDelayMs = 100;
+constexpr double kNextButtonDelayMs = 800;
+constexpr double kContinueDelayMs = 200;
+
+const Filter kWhiteGlow = Filter::glow({255, 255, 255, 255}, 1, 5, 5, 2);
+const Filter kYellowGlow = Filter::glow({255, 255, 0, 255}, 1, 5, 5, 2);
+
+// The keys of the saved record that the main timeline contributes.
+constexpr const char* kArrayKey = "array";
+
+}  // namespace
+
+MainTimeline::MainTimeline(Clip& clip, Game& game) : clip_(clip), game_(game) {
+  game_.attachMain(this);
+  clip_.addFrameScript(screen::kLoader, [this] { startUp(); });
+  clip_.addFrameScript(screen::kTitle, [this] { arriveAtTitle(); });
+  clip_.addFrameScript(screen::kInstructions, [this] { arriveAtInstructions(); });
+  for (int f = screen::kFirstView; f <= screen::kLastView; ++f) clip_.addFrameScript(f, [this, f] { arriveAtView(f); });
+  clip_.addFrameScript(screen::kFinal, [this] { arriveAtFinal(); });
+}
+
+DisplayObject* MainTimeline::control(const std::string& name) const {
+  DisplayObject* o = clip_.child(name);
+  if (!o)
+    logWarning("the main timeline has no '" + name + "' on frame " + std::to_string(clip_.currentFrame()));
+  return o;
+}
+
+Clip* MainTimeline::controlClip(const std::string& name) const {
+  DisplayObject* o = control(name);
+  return o ? o->as<Clip>() : nullptr;
+}
+
+void MainTimeline::DisabledFunc() {
+  // Only the root's own switches: each object keeps its own, so unlocking cannot undo a
+  // clip's own "never takes input".
+  clip_.mouseEnabled = false;
+  clip_.mouseChildren = false;
+}
+
+void MainTimeline::EnabledFunc() {
+  clip_.mouseEnabled = true;
+  clip_.mouseChildren = true;
+}
+
+bool MainTimeline::inputLocked() const { return !clip_.mouseEnabled || !clip_.mouseChildren; }
+
+void MainTimeline::playSound(const std::string& name) {
+  if (!ef_mut) game_.audio.play(name, 0);
+}
+
+void MainTimeline::initialiseGameFields() {
+  array.clear();
+  min = "0";
+  sec = "0";
+  timerunss = 0;
+  score = 0;
+  once = false;
+  mutStart = false;
+  bg_mut = false;
+  ef_mut = false;
+  total = 36;
+}
+
+void MainTimeline::startUp() {
+  clip_.stop();
+  gameStatus = false;
+  gametimeStart = false;
+  timedeactive = false;
+  initialiseGameFields();
+  blow = kWhiteGlow;
+  glow = kYellowGlow;
+}
+
+void MainTimeline::arriveAtTitle() {
+  clip_.stop();
+  if (DisplayObject* cover = control("BlackTween1")) cover->visible = false;
+  if (DisplayObject* play = control("play_btn"))
+    play->arm(PointerEventType::Down, "playNow1", [this](const PointerEvent&) { playNow1(); });
+  if (DisplayObject* load = control("loadbtn")) {
+    load->visible = false;
+    const auto lastFrame = game_.store.get("lastFrame");
+    const bool resumable = game_.store.size() != 0 && lastFrame && std::holds_alternative<int>(*lastFrame) &&
+                           std::get<int>(*lastFrame) >= 1;
+    if (resumable) {
+      load->visible = true;
+      load->arm(PointerEventType::Click, "loadbtn_fun", [this](const PointerEvent&) { loadbtn_fun(); });
+    }
+  }
+}
+
+void MainTimeline::showAndStartTitleCover() {
+  Clip* cover = controlClip("BlackTween1");
+  if (!cover) return;
+  cover->visible = true;
+  game_.runtime.setTimeout(*cover, kTitleCoverDelayMs, [cover] { cover->gotoAndPlay(2); });
+}
+
+void MainTimeline::playNow1() {
+  playSound("button");
+  if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
+  Disables();
+  game_.store.clear();
+  showAndStartTitleCover();
+}
+
+void MainTimeline::arriveAtInstructions() {
+  clip_.stop();
+  game_.runtime.setTimeout(clip_, kNextButtonDelayMs, [this] { ttd(); });
+}
+
+void MainTimeline::ttd() {
+  if (clip_.currentFrame() != screen::kInstructions) return;
+  if (DisplayObject* cover = control("BlackTween1")) cover->visible = false;
+  if (DisplayObject* next = control("next_btn"))
+    next->arm(PointerEventType::Down, "nxtpage", [this](const PointerEvent&) { nxtpage(); });
+}
+
+void MainTimeline::nxtpage() {
+  playSound("button");
+  game_.vars.monopen = true;
+  if (DisplayObject* next = control("next_btn")) next->disarm(PointerEventType::Down, "nxtpage");
+  gameStatus = false;
+  gametimeStart = true;
+  Disables();
+  game_.vars.bgf = 2;
+  showAndStartTitleCover();
+}
+
+void MainTimeline::arriveAtView(int frame) {
+  clip_.stop();
+  if (frame == screen::kFirstView) {
+    coomonfunscalls();
+    if (game_.vars.bgf == 2) {
+      game_.vars.bgf = 3;
+    } else if (DisplayObject* cover = control("BlackTween1")) {
+      cover->visible = false;
+    }
+  }
+  game_.vars.pframe = clip_.currentLabel();
+  game_.vars.lastFrame = frame;
+  game_.store.set("lastFrame", frame);
+  if (frame != screen::kFirstView) coomonfunscalls();
+}
+
+void MainTimeline::coomonfunscalls() {
+  if (once) return;
+  blow = kWhiteGlow;
+  for (const char* cover : {"BlackTween1", "BlackTween"})
+    if (DisplayObject* o = control(cover)) o->visible = false;
+  once = true;
+}
+
+void MainTimeline::arriveAtFinal() {
+  clip_.stop();
+  if (DisplayObject* again = control("again_btn"))
+    again->arm(PointerEventType::Down, "playNow", [this](const PointerEvent&) { playNow(); });
+}
+
+void MainTimeline::resetvaribl() { initialiseGameFields(); }
+
+void MainTimeline::playNow() {
+  playSound("button");
+  resetvaribl();
+  game_.vars.reset_fun();
+  game_.store.clear();
+  gametimeStart = false;
+  clip_.gotoAndStop(screen::kTitleLabel);
+}
+
+void MainTimeline::saveFun() {
+  if (!once) return;
+  LocalStore& store = game_.store;
+  game_.vars.saveTo(store);
+  store.set(kArrayKey, array);
+  store.set("timerunss", timerunss);
+  store.set("min", min);
+  store.set("sec", sec);
+  store.set("score", score);
+  store.set("gameStatus", gameStatus);
+  store.flush();
+}
+
+void MainTimeline::loadFun() {
+  const LocalStore& store = game_.store;
+  game_.vars.loadFrom(store);
+  auto read = [&store](const char* key, auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    if (auto v = store.get(key)) {
+      if (std::holds_alternative<T>(*v)) field = std::get<T>(*v);
+      else logWarning(std::string("saved key '") + key + "' has the wrong type and is ignored");
+    }
+  };
+  read(kArrayKey, array);
+  read("timerunss", timerunss);
+  read("min", min);
+  read("sec", sec);
+  read("score", score);
+  read("gameStatus", gameStatus);
+}
+
+void MainTimeline::loadbtn_fun() {
+  gametimeStart = true;
+  game_.vars.monopen = true;
+  loadFun();
+  const int frame = game_.vars.lastFrame;
+  game_.runtime.setTimeout(clip_, kContinueDelayMs, [this, frame] {
+    // A record whose view is not a view would strand the player on a page with no way on.
+    clip_.gotoAndStop(frame >= screen::kFirstView && frame <= screen::kLastView ? frame : screen::kFirstView);
+  });
+}
+
+}  // namespace qs::game

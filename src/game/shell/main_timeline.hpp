@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/filter.hpp"
+
+namespace qs::game {
+
+class Game;
+
+// The frames of the main timeline.
+namespace screen {
+inline constexpr int kLoader = 1;
+inline constexpr int kTitle = 2;
+inline constexpr int kInstructions = 3;
+inline constexpr int kFirstView = 4;  // "main"
+inline constexpr int kLastView = 13;  // "f9"
+inline constexpr int kFinal = 14;
+inline constexpr const char* kTitleLabel = "playpage";
+inline constexpr const char* kInstructionsLabel = "instrcutionpage";
+inline constexpr const char* kMainViewLabel = "main";
+}  // namespace screen
+
+// The code of the main timeline `Ads`: its screens, the input lock, the title flow and the
+// first-entry set-up of a game. Its fields are the main timeline's own.
+class MainTimeline : public Behaviour {
+ public:
+  MainTimeline(Clip& clip, Game& game);
+
+  [[nodiscard]] Clip& clip() const { return clip_; }
+
+  // Fields of the main timeline.
+  bool once = false;
+  bool gametimeStart = false;
+  bool gameStatus = false;
+  bool hasWifi = false;
+  bool timedeactive = false;
+  bool mutStart = false;
+  bool bg_mut = false;
+  bool ef_mut = false;
+  std::vector<int> array;  // held items, newest first
+  std::string min = "0";
+  std::string sec = "0";
+  int timerunss = 0;
+  int score = 0;
+  int total = 36;
+  Filter blow;
+  Filter glow;
+
+  // The input lock: one switch for the whole main timeline; the last call wins.
+  void DisabledFunc();
+  void EnabledFunc();
+  void Disables() { DisabledFunc(); }
+  void Enables() { EnabledFunc(); }
+  [[nodiscard]] bool inputLocked() const;
+
+  void playNow1();
+  void ttd();
+  void nxtpage();
+  void coomonfunscalls();
+  void playNow();
+  void resetvaribl();
+  void loadbtn_fun();
+  void saveFun();
+  void loadFun();
+
+  void playSound(const std::string& name);
+
+  // A control of the current screen by instance name; null (and a log line) if the content
+  // lacks it.
+  DisplayObject* control(const std::string& name) const;
+  Clip* controlClip(const std::string& name) const;
+
+ private:
+  void startUp();
+  void arriveAtTitle();
+  void arriveAtInstructions();
+  void arriveAtView(int frame);
+  void arriveAtFinal();
+  void initialiseGameFields();
+  void showAndStartTitleCover();
+
+  Clip& clip_;
+  Game& game_;
+};
+
+}  // namespace qs::game

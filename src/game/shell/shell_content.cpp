@@ -1,0 +1,26 @@
+#include "game/content_requirements.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "game/shell/title_cover.hpp"
+
+namespace qs::game {
+
+std::vector<ClassRequirement> contentRequirements() {
+  ClassRequirement ads{"Ads", 14, 1, {}, {}};
+  const char* viewLabels[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"};
+  ads.labels = {{"loader", screen::kLoader}, {screen::kTitleLabel, screen::kTitle},
+                {screen::kInstructionsLabel, screen::kInstructions}, {"finalpages", screen::kFinal}};
+  for (int i = 0; i < 10; ++i) ads.labels.push_back({viewLabels[i], screen::kFirstView + i});
+  ads.instances = {{"play_btn", screen::kTitle},      {"loadbtn", screen::kTitle},
+                   {"next_btn", screen::kInstructions}, {"again_btn", screen::kFinal},
+                   {"total_txt", screen::kFinal}};
+  for (int f = screen::kLoader; f <= screen::kFinal; ++f) ads.instances.push_back({"BlackTween1", f});
+  for (int f = screen::kFirstView; f <= screen::kLastView; ++f) ads.instances.push_back({"BlackTween", f});
+
+  return {
+      ads,
+      {"waedsads_53", 11, 1, {}, {}},
+      {"Symbol1copy173_1", LoadingAnimation::kLastFrame, 1, {}, {}},
+  };
+}
+
+}  // namespace qs::game

@@ -1,0 +1,243 @@
+#include "harness/harness.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "game/shell/main_timeline.hpp"
+#include "platform/headless/offscreen_graphics.hpp"
+#include "platform/sdl/png_file.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "runtime/scene_renderer.hpp"
+
+namespace qs {
+namespace {
+
+constexpr double kDragStep = 8;
+constexpr double kDragArrive = 2;
+constexpr int kDragMaxSteps = 500;
+constexpr int kTurnMovesPerRevolution = 12;
+
+Clip* findClassDepthFirst(DisplayObject& from, const std::string& className) {
+  auto* container = from.as<Container>();
+  if (!container) return nullptr;
+  for (const auto& c : container->children()) {
+    if (auto* clip = c->as<Clip>(); clip && clip->className() == className) return clip;
+    if (Clip* deeper = findClassDepthFirst(*c, className)) return deeper;
+  }
+  return nullptr;
+}
+
+bool isWithin(const DisplayObject* o, const DisplayObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+  library_ = Library::load(options_.assets, problems_);
+  rasterizer_ = std::make_unique<SdlRasterizer>();
+  if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
+  else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
+  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_);
+  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+}
+
+Harness::~Harness() {
+  renderer_.reset();
+  session_.reset();
+}
+
+Graphics& Harness::graphics() { return window_ ? window_->graphics() : offscreen_->graphics(); }
+
+void Harness::restart() {
+  renderer_.reset();
+  session_.reset();
+  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_);
+  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+}
+
+void Harness::setNetwork(bool up) {
+  networkUp_ = up;
+  runtime().app().raise(AppEvent::NetworkChange);
+}
+
+DisplayObject* Harness::find(const std::string& path, std::string* error) {
+  DisplayObject* at = &main();
+  std::stringstream segments(path);
+  std::string segment, walked;
+  while (std::getline(segments, segment, '.')) {
+    DisplayObject* next = nullptr;
+    if (!segment.empty() && segment[0] == '@') {
+      next = findClassDepthFirst(*at, segment.substr(1));
+    } else if (auto* container = at->as<Container>()) {
+      next = container->child(segment);
+    }
+    walked += (walked.empty() ? "" : ".") + segment;
+    if (!next) {
+      if (error) *error = "'" + walked + "' not found";
+      return nullptr;
+    }
+    at = next;
+  }
+  return at;
+}
+
+std::optional<Point> Harness::reachablePoint(DisplayObject& object) {
+  const Rect bounds = object.stageBounds();
+  if (bounds.empty()) return std::nullopt;
+  auto reaches = [&](Point p) { return isWithin(runtime().hitTarget(p), &object); };
+  if (reaches(bounds.centre())) return bounds.centre();
+  constexpr int kGrid = 9;
+  for (int j = 0; j < kGrid; ++j)
+    for (int i = 0; i < kGrid; ++i) {
+      const Point p{bounds.x + bounds.width * (i + 0.5) / kGrid, bounds.y + bounds.height * (j + 0.5) / kGrid};
+      if (reaches(p)) return p;
+    }
+  return std::nullopt;
+}
+
+std::string Harness::down(const std::string& path) {
+  std::string error;
+  DisplayObject* object = find(path, &error);
+  if (!object) return error;
+  if (!object->shownOnStage()) return "'" + path + "' is not shown";
+  auto point = reachablePoint(*object);
+  if (!point) {
+    // While input is locked a player's press lands and is dropped; elsewhere the control
+    // cannot be reached at all.
+    if (!main().mouseEnabled || !main().mouseChildren) point = object->stageBounds().centre();
+    else return "'" + path + "' cannot be reached: it is covered or takes no input";
+  }
+  runtime().pointerDown(*point);
+  return {};
+}
+
+void Harness::up() { runtime().pointerUp(runtime().pointer()); }
+
+void Harness::move(Point p) { runtime().pointerMove(p); }
+
+std::string Harness::tap(const std::string& path) {
+  std::string error = down(path);
+  if (error.empty()) up();
+  return error;
+}
+
+std::string Harness::drag(const std::string& path, const std::string& target, const std::string& by) {
+  std::string error;
+  DisplayObject* goal = find(target, &error);
+  if (!goal) return error;
+  if (std::string e = down(path); !e.empty()) return e;
+  DisplayObject* mover = find(by.empty() ? path : path + "." + by, &error);
+  if (!mover) {
+    up();
+    return error;
+  }
+  const auto moverWeak = mover->weak_from_this();
+  Point pointer = runtime().pointer();
+  for (int step = 0; step < kDragMaxSteps; ++step) {
+    auto alive = moverWeak.lock();
+    if (!alive) break;
+    const Point from = alive->stageBounds().centre(), to = goal->stageBounds().centre();
+    const double d = distance(from, to);
+    if (d <= kDragArrive) break;
+    const double k = std::min(1.0, kDragStep / d);
+    pointer = {pointer.x + (to.x - from.x) * k, pointer.y + (to.y - from.y) * k};
+    move(pointer);
+    stepFrame();
+  }
+  up();
+  return {};
+}
+
+std::string Harness::turn(const std::string& path, int moves) {
+  if (std::string e = down(path); !e.empty()) return e;
+  std::string error;
+  DisplayObject* object = find(path, &error);
+  const Point centre = object->stageBounds().centre();
+  const Point start = runtime().pointer();
+  const double radius = std::max(6.0, std::min(20.0, distance(start, centre)));
+  const double startAngle = std::atan2(start.y - centre.y, start.x - centre.x);
+  for (int i = 1; i <= moves; ++i) {
+    const double angle = startAngle + 2 * std::numbers::pi * i / kTurnMovesPerRevolution;
+    move({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    stepFrame();
+  }
+  up();
+  return {};
+}
+
+std::string Harness::select(int item) {
+  // The bar's icons are `mdN` in its strip.
+  return tap("pannals.content.md" + std::to_string(item));
+}
+
+void Harness::stepFrame() { advance(1000.0 / library_.frameRate); }
+
+void Harness::advance(double ms) {
+  if (!window_) {
+    runtime().advance(ms);
+    return;
+  }
+  // In a window the play runs at the speed a player would see it.
+  const double frameMs = 1000.0 / library_.frameRate;
+  while (ms > 0) {
+    const double step = std::min(ms, frameMs);
+    const double started = SdlWindow::ticksMs();
+    runtime().advance(step);
+    window_->poll();
+    renderer_->render();
+    graphics().present();
+    SdlWindow::sleepMs(step - (SdlWindow::ticksMs() - started));
+    ms -= step;
+  }
+}
+
+bool Harness::settle(double limitMs) {
+  const double frameMs = 1000.0 / library_.frameRate;
+  for (double waited = 0; waited <= limitMs; waited += frameMs) {
+    const bool locked = !main().mouseEnabled || !main().mouseChildren;
+    if (!locked && !runtime().tweens().active() && !runtime().anythingPlaying()) return true;
+    advance(frameMs);
+  }
+  return false;
+}
+
+std::string Harness::screenshot(const std::filesystem::path& file) {
+  renderer_->render();
+  std::string error;
+  if (!writePng(graphics().readPixels(), file.string(), &error)) return "screenshot " + file.string() + ": " + error;
+  return {};
+}
+
+nlohmann::json Harness::dump() {
+  const game::MainTimeline& m = game().main();
+  nlohmann::json mainFields = {{"array", m.array},
+                               {"timerunss", m.timerunss},
+                               {"min", m.min},
+                               {"sec", m.sec},
+                               {"score", m.score},
+                               {"gameStatus", m.gameStatus},
+                               {"once", m.once},
+                               {"gametimeStart", m.gametimeStart},
+                               {"hasWifi", m.hasWifi},
+                               {"timedeactive", m.timedeactive},
+                               {"mutStart", m.mutStart},
+                               {"bg_mut", m.bg_mut},
+                               {"ef_mut", m.ef_mut},
+                               {"total", m.total}};
+  return {{"MyVar", game().vars.toJson()}, {"main", mainFields}};
+}
+
+std::optional<nlohmann::json> Harness::value(const std::string& name) {
+  const nlohmann::json all = dump();
+  if (all["main"].contains(name)) return all["main"][name];
+  return game().vars.get(name);
+}
+
+}  // namespace qs

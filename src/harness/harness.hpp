@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "harness/session.hpp"
+#include "platform/headless/recording_audio.hpp"
+
+namespace qs {
+
+class OffscreenGraphics;
+class SdlRasterizer;
+class SdlWindow;
+class SceneRenderer;
+class Graphics;
+
+// Plays the real game the way a player does: every press goes through the hit test at a
+// point where the control is drawn. Headless by default, on a virtual clock.
+class Harness {
+ public:
+  struct Options {
+    std::filesystem::path assets = QS_DEFAULT_ASSETS;
+    std::filesystem::path store;  // required: the folder of the saved game
+    int width = 800;              // screenshot size
+    int height = 480;
+    bool window = false;  // show the play in a desktop window, in real time
+  };
+
+  explicit Harness(Options options);
+  ~Harness();
+
+  [[nodiscard]] const std::vector<std::string>& libraryProblems() const { return problems_; }
+  Runtime& runtime() { return session_->runtime; }
+  game::Game& game() { return session_->game; }
+  LocalStore& store() { return session_->store; }
+  RecordingAudio& audio() { return audio_; }
+  Clip& main() { return *session_->runtime.root(); }
+
+  // Finds an object by a dotted path of instance names from the main timeline; a segment
+  // "@Class" is the first instance of that class found depth-first from there.
+  DisplayObject* find(const std::string& path, std::string* error);
+
+  // Each returns an empty string on success, or what went wrong.
+  std::string tap(const std::string& path);
+  std::string down(const std::string& path);
+  void up();
+  void move(Point p);
+  std::string drag(const std::string& path, const std::string& target, const std::string& by);
+  std::string turn(const std::string& path, int moves);
+  std::string select(int item);
+
+  void advance(double ms);
+  // Advances until input is unlocked and nothing tweens or plays; false after `limitMs`.
+  bool settle(double limitMs = 20000);
+
+  std::string screenshot(const std::filesystem::path& file);
+  // Every registry field and the main timeline's fields.
+  nlohmann::json dump();
+  // A main timeline field or a registry field by name, as JSON.
+  std::optional<nlohmann::json> value(const std::string& name);
+
+  // Ends the process as if killed and starts a new one on the same store.
+  void restart();
+  void setNetwork(bool up);
+  [[nodiscard]] bool networkUp() const { return networkUp_; }
+
+ private:
+  std::optional<Point> reachablePoint(DisplayObject& object);
+  void stepFrame();
+  Graphics& graphics();
+
+  Options options_;
+  std::vector<std::string> problems_;
+  Library library_;
+  std::unique_ptr<SdlRasterizer> rasterizer_;
+  std::unique_ptr<OffscreenGraphics> offscreen_;
+  std::unique_ptr<SdlWindow> window_;
+  RecordingAudio audio_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  bool networkUp_ = true;
+};
+
+}  // namespace qs

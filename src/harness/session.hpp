@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/game.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/store/local_store.hpp"
+
+namespace qs {
+
+// One run of the game process: its store, runtime and game, on a library loaded once.
+// Ending a session and making a new one on the same folder is what a restart is.
+class Session {
+ public:
+  static constexpr const char* kStoreName = "quarvel";
+
+  Session(const Library& library, Rasterizer* rasterizer, const std::filesystem::path& storeFolder, Audio& audio)
+      : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio) {
+    game.start();
+  }
+
+  LocalStore store;
+  Runtime runtime;
+  game::Game game;
+};
+
+}  // namespace qs

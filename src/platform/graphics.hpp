@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/image.hpp"
+
+namespace qs {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// An uploaded picture; released when the handle goes.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+// The drawing surface of a backend: a window or an off-screen bitmap, in device pixels.
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+  [[nodiscard]] virtual PixelSize outputSize() const = 0;
+  virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
+  virtual void clear(Color color) = 0;
+  // Corners in device pixels: top-left, top-right, bottom-right, bottom-left of the texture.
+  virtual void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) = 0;
+  virtual void present() = 0;
+  // What was last drawn, for screenshots.
+  [[nodiscard]] virtual Image readPixels() = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,124 @@
+#include "platform/sdl/sdl_graphics.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qs {
+
+namespace {
+
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation)
+      : texture_(texture), generation_(std::move(generation)) {}
+  ~SdlTexture() override {
+    // A stale texture went with its renderer already.
+    if (texture_ != nullptr && !generation_.expired()) SDL_DestroyTexture(texture_);
+  }
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
+
+  [[nodiscard]] SDL_Texture* drawableIn(const std::shared_ptr<const void>& generation) const {
+    return generation_.lock() == generation ? texture_ : nullptr;
+  }
+
+ private:
+  SDL_Texture* texture_;
+  std::weak_ptr<const void> generation_;
+};
+
+// Corner order matters, not just the outline: a quarter turn covers an upright rectangle too,
+// but with the picture turned, which only the triangle path can show.
+bool isUprightRectangle(const std::array<Point, 4>& c) {
+  constexpr double tolerance = 1e-4;
+  const auto same = [](double a, double b) { return std::abs(a - b) < tolerance; };
+  return same(c[0].y, c[1].y) && same(c[2].y, c[3].y) && same(c[0].x, c[3].x) &&
+         same(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
+Uint8 alphaByte(float alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
+    : renderer_(renderer), generation_(std::make_shared<Generation>()) {}
+
+void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  generation_ = std::make_shared<Generation>();
+}
+
+PixelSize SdlGraphics::outputSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  return size;
+}
+
+std::unique_ptr<Texture> SdlGraphics::upload(const Image& image) {
+  SDL_Texture* texture = nullptr;
+  if (!image.empty()) {
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                image.width, image.height);
+    if (texture == nullptr) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d picture: %s", image.width,
+                  image.height, SDL_GetError());
+    } else {
+      SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
+  return std::make_unique<SdlTexture>(texture, generation_);
+}
+
+void SdlGraphics::clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) {
+  const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
+  SDL_Texture* sdlTexture = ours != nullptr ? ours->drawableIn(generation_) : nullptr;
+  const Uint8 opacity = alphaByte(alpha);
+  if (sdlTexture == nullptr || opacity == 0) return;
+
+  if (isUprightRectangle(corners)) {
+    const SDL_FRect target{static_cast<float>(corners[0].x), static_cast<float>(corners[0].y),
+                           static_cast<float>(corners[1].x - corners[0].x),
+                           static_cast<float>(corners[3].y - corners[0].y)};
+    SDL_SetTextureAlphaMod(sdlTexture, opacity);
+    SDL_RenderCopyF(renderer_, sdlTexture, nullptr, &target);
+    return;
+  }
+
+  // Geometry ignores the texture's alpha mod; the vertex colour carries the opacity.
+  constexpr std::array<SDL_FPoint, 4> textureCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  std::array<SDL_Vertex, 4> vertices{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)};
+    vertices[i].color = {255, 255, 255, opacity};
+    vertices[i].tex_coord = textureCorners[i];
+  }
+  constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
+                     triangles.data(), static_cast<int>(triangles.size()));
+}
+
+void SdlGraphics::present() { SDL_RenderPresent(renderer_); }
+
+Image SdlGraphics::readPixels() {
+  const PixelSize size = outputSize();
+  Image image(std::max(size.width, 0), std::max(size.height, 0));
+  if (!image.empty()) {
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                         image.width * 4);
+  }
+  return image;
+}
+
+}  // namespace qs

@@ -1,0 +1,101 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace qs {
+namespace {
+
+constexpr const char* kOrganisation = "QuarvelStation";
+constexpr const char* kApplication = "quarvel";
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height)
+    : libraries_(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), graphics_(nullptr) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = makeRenderer(window_);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  graphics_.setRenderer(renderer_);
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+SdlWindow::~SdlWindow() {
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  graphics_.setRenderer(nullptr);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+std::vector<InputEvent> SdlWindow::poll() {
+  std::vector<InputEvent> out;
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  auto at = [&](InputEvent::Type type, int x, int y) {
+    out.push_back({type, static_cast<double>(x) / std::max(1, w), static_cast<double>(y) / std::max(1, h), 0});
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: out.push_back({InputEvent::Type::Quit}); break;
+      // Touches come as mouse events too (SDL makes them), so one pointer serves both.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) at(InputEvent::Type::PointerDown, e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) at(InputEvent::Type::PointerUp, e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEMOTION: at(InputEvent::Type::PointerMove, e.motion.x, e.motion.y); break;
+      case SDL_KEYDOWN: {
+        InputEvent k{InputEvent::Type::Key};
+        k.key = e.key.keysym.sym;
+        out.push_back(k);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({InputEvent::Type::FocusGained});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Type::FocusLost});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Type::Resized});
+        break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+void SdlWindow::setHandCursor(bool hand) {
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+double SdlWindow::ticksMs() { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+void SdlWindow::sleepMs(double ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+std::string preferencesFolder() {
+  char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+  if (!path) return {};
+  std::string out(path);
+  SDL_free(path);
+  return out;
+}
+
+}  // namespace qs

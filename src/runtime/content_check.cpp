@@ -1,0 +1,40 @@
+#include "runtime/content_check.hpp"
+
+#include <algorithm>
+
+namespace qs {
+
+std::vector<std::string> checkContent(const Library& library, const std::vector<ClassRequirement>& requirements) {
+  std::vector<std::string> problems;
+  for (const ClassRequirement& req : requirements) {
+    const ClipClass* cls = library.findClass(req.className);
+    const std::string where = "class '" + req.className + "'";
+    if (!cls) {
+      problems.push_back(where + " is missing from the library");
+      continue;
+    }
+    if (req.frames && cls->frames != req.frames)
+      problems.push_back(where + " has " + std::to_string(cls->frames) + " frames, code expects " +
+                         std::to_string(req.frames));
+    if (cls->frames < req.minFrames)
+      problems.push_back(where + " has " + std::to_string(cls->frames) + " frames, code needs at least " +
+                         std::to_string(req.minFrames));
+    for (const auto& label : req.labels) {
+      auto at = cls->frameOf(label.name);
+      if (!at) problems.push_back(where + " lacks the label '" + label.name + "'");
+      else if (label.frame && *at != label.frame)
+        problems.push_back(where + " has '" + label.name + "' at frame " + std::to_string(*at) + ", code expects " +
+                           std::to_string(label.frame));
+    }
+    for (const auto& inst : req.instances) {
+      const bool found = std::any_of(cls->children.begin(), cls->children.end(), [&](const ChildDef& c) {
+        return c.name == inst.name && c.covers(inst.frame);
+      });
+      if (!found)
+        problems.push_back(where + " has no '" + inst.name + "' on frame " + std::to_string(inst.frame));
+    }
+  }
+  return problems;
+}
+
+}  // namespace qs

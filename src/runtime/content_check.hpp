@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/library.hpp"
+
+namespace qs {
+
+// What code expects of one clip class in the library.
+struct ClassRequirement {
+  struct Label {
+    std::string name;
+    int frame;  // 0: anywhere
+  };
+  struct Instance {
+    std::string name;
+    int frame;  // a frame on which code addresses it
+  };
+  std::string className;
+  int frames = 0;     // exact frame count; 0 when any will do
+  int minFrames = 1;  // at least this many
+  std::vector<Label> labels;
+  std::vector<Instance> instances;
+};
+
+// Checks the library against the requirements; every problem names the class and what is
+// missing. Instances are looked up among the children placed on that frame.
+std::vector<std::string> checkContent(const Library& library, const std::vector<ClassRequirement>& requirements);
+
+}  // namespace qs

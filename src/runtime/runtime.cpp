@@ -1,0 +1,226 @@
+#include "runtime/runtime.hpp"
+
+#include <cmath>
+
+#include "runtime/log.hpp"
+#include "runtime/picture.hpp"
+#include "runtime/text_field.hpp"
+
+namespace qs {
+namespace {
+
+// Deeper than any authored content nests: a class that contains itself stops here.
+constexpr int kMaxNesting = 64;
+
+}  // namespace
+
+Runtime::Runtime(const Library& library, Rasterizer* rasterizer) : library_(&library), rasterizer_(rasterizer) {}
+
+Runtime::~Runtime() = default;
+
+Clip* Runtime::start(const std::string& rootClass) {
+  root_ = createClip(rootClass);
+  root_->enterFirstFrame();
+  return root_.get();
+}
+
+std::shared_ptr<Clip> Runtime::createClip(const std::string& className) {
+  const ClipClass* cls = library_->findClass(className);
+  if (!cls) {
+    logWarning("the library has no class '" + className + "': an empty clip stands in");
+    auto& fallback = fallbackClasses_[className];
+    if (!fallback) {
+      fallback = std::make_unique<ClipClass>();
+      fallback->name = className;
+    }
+    cls = fallback.get();
+  }
+  auto clip = std::make_shared<Clip>(*this, *cls);
+  if (const BehaviourFactory* factory = behaviours_.find(className)) clip->setBehaviour((*factory)(*clip));
+  return clip;
+}
+
+std::shared_ptr<DisplayObject> Runtime::instantiate(const ChildDef& def) {
+  std::shared_ptr<DisplayObject> made;
+  switch (def.kind) {
+    case ChildDef::Kind::Picture: {
+      const PictureAsset* asset = library_->findPicture(def.ref);
+      if (!asset) logWarning("the library has no picture '" + def.ref + "' for '" + def.name + "'");
+      made = std::make_shared<Picture>(*this, asset);
+      break;
+    }
+    case ChildDef::Kind::Text:
+      made = std::make_shared<TextField>(*this, def.text, library_->fontFile(def.text.font));
+      break;
+    case ChildDef::Kind::Clip:
+      made = createClip(def.ref);
+      break;
+  }
+  made->name = def.name;
+  made->filters = def.filters;
+  made->mouseEnabled = def.mouseEnabled;
+  made->mouseChildren = def.mouseChildren;
+  applyPlacement(*made, def.keys.front().placement);
+  return made;
+}
+
+bool Runtime::enterNested(Clip& clip) {
+  if (nesting_ >= kMaxNesting) {
+    logError("clip class '" + clip.className() + "' nests deeper than " + std::to_string(kMaxNesting) +
+             " levels (does it contain itself?); its content is left out");
+    return false;
+  }
+  ++nesting_;
+  clip.enterFirstFrame();
+  --nesting_;
+  return true;
+}
+
+void Runtime::applyPlacement(DisplayObject& o, const Placement& p) {
+  o.x = p.x;
+  o.y = p.y;
+  o.scaleX = p.scaleX;
+  o.scaleY = p.scaleY;
+  o.rotation = p.rotation;
+  o.alpha = p.alpha;
+  o.visible = p.visible;
+}
+
+void Runtime::advance(double ms) {
+  const std::int64_t target = nowUs_ + std::max<std::int64_t>(0, std::llround(ms * 1000.0));
+  const std::int64_t fps = library_->frameRate;
+  for (;;) {
+    const std::int64_t nextFrameUs = (frames_ + 1) * 1'000'000 / fps;
+    const auto due = timers_.nextDue();
+    if (due && *due <= target && *due <= nextFrameUs) {
+      nowUs_ = std::max(nowUs_, *due);
+      timers_.runNext(nowUs_);
+    } else if (nextFrameUs <= target) {
+      nowUs_ = nextFrameUs;
+      ++frames_;
+      tweens_.step(nowUs_);
+      tickClips();
+    } else {
+      break;
+    }
+  }
+  nowUs_ = target;
+}
+
+namespace {
+
+void collectPlaying(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
+  auto* container = o.as<Container>();
+  if (!container) return;
+  if (auto* clip = o.as<Clip>(); clip && clip->isPlaying())
+    out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+  for (const auto& c : container->children()) collectPlaying(*c, out);
+}
+
+}  // namespace
+
+void Runtime::tickClips() {
+  if (!root_) return;
+  // Clips made during this tick start moving on the next one.
+  std::vector<std::shared_ptr<Clip>> playing;
+  collectPlaying(*root_, playing);
+  for (const auto& clip : playing)
+    if (clip->isPlaying() && clip->onStage()) clip->tick();
+}
+
+bool Runtime::anythingPlaying() const {
+  if (!root_) return false;
+  std::vector<std::shared_ptr<Clip>> playing;
+  collectPlaying(*root_, playing);
+  return !playing.empty();
+}
+
+bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
+  const Rect& box = asset.viewBox;
+  if (!box.contains(local)) return false;
+  if (!rasterizer_) return true;
+  auto it = masks_.find(&asset);
+  if (it == masks_.end()) {
+    const int w = std::max(1, static_cast<int>(std::ceil(box.width)));
+    const int h = std::max(1, static_cast<int>(std::ceil(box.height)));
+    auto image = rasterizer_->rasterizeSvg(asset.svg, w, h);
+    if (!image) logWarning("picture '" + asset.name + "' cannot be drawn: " + rasterizer_->error());
+    it = masks_.emplace(&asset, image ? std::move(*image) : Image{}).first;
+  }
+  const Image& mask = it->second;
+  if (mask.empty()) return false;
+  const int px = std::clamp(static_cast<int>((local.x - box.x) * mask.width / box.width), 0, mask.width - 1);
+  const int py = std::clamp(static_cast<int>((local.y - box.y) * mask.height / box.height), 0, mask.height - 1);
+  return mask.alphaAt(px, py) > 0;
+}
+
+DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, DisplayObject* blockedBy) {
+  if (!o.visible) return nullptr;
+  // A hit belongs to the outermost ancestor that keeps its children from input; an owner
+  // that takes no input itself lets the hit fall through to what lies below.
+  auto owner = [&](DisplayObject* natural) -> DisplayObject* {
+    DisplayObject* who = blockedBy ? blockedBy : natural;
+    return who && who->mouseEnabled ? who : nullptr;
+  };
+  if (auto* picture = o.as<Picture>()) {
+    if (!picture->asset() || !pictureCovers(*picture->asset(), toStage.inverse().apply(p))) return nullptr;
+    return owner(o.parent());
+  }
+  if (o.as<TextField>()) return o.localBounds().contains(toStage.inverse().apply(p)) ? owner(&o) : nullptr;
+  auto* container = o.as<Container>();
+  if (!container) return nullptr;
+  DisplayObject* childBlock = blockedBy ? blockedBy : (o.mouseChildren ? nullptr : &o);
+  const auto& kids = container->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (DisplayObject* hit = hitIn(**it, toStage * (*it)->localTransform(), p, childBlock)) return hit;
+  }
+  return nullptr;
+}
+
+DisplayObject* Runtime::hitTarget(Point p) {
+  if (!root_) return nullptr;
+  return hitIn(*root_, root_->localTransform(), p, nullptr);
+}
+
+bool Runtime::handCursorAt(Point p) {
+  for (DisplayObject* o = hitTarget(p); o; o = o->parent())
+    if (o->buttonMode) return true;
+  return false;
+}
+
+void Runtime::bubble(PointerEventType type, DisplayObject* target, Point p) {
+  std::vector<std::shared_ptr<DisplayObject>> chain;
+  if (target)
+    for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
+  PointerEvent event{type, p, target, nullptr};
+  for (const auto& o : chain) {
+    event.currentTarget = o.get();
+    o->dispatchToListeners(event);
+  }
+  event.currentTarget = nullptr;
+  stageListeners_.dispatch(event);
+}
+
+void Runtime::pointerDown(Point p) {
+  pointer_ = p;
+  DisplayObject* target = hitTarget(p);
+  pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  bubble(PointerEventType::Down, target, p);
+}
+
+void Runtime::pointerMove(Point p) {
+  pointer_ = p;
+  bubble(PointerEventType::Move, hitTarget(p), p);
+}
+
+void Runtime::pointerUp(Point p) {
+  pointer_ = p;
+  DisplayObject* target = hitTarget(p);
+  auto keep = target ? target->shared_from_this() : nullptr;
+  bubble(PointerEventType::Up, target, p);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  if (target && pressed.get() == target && target->onStage()) bubble(PointerEventType::Click, target, p);
+}
+
+}  // namespace qs

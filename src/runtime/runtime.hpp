@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/rasterizer.hpp"
+#include "runtime/app_events.hpp"
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/events.hpp"
+#include "runtime/library.hpp"
+#include "runtime/timers.hpp"
+#include "runtime/tweens.hpp"
+
+namespace qs {
+
+// The display runtime: one virtual clock that serves timers, tweens and the frame tick; the
+// display tree under one root; pointer input through the hit test. Single-threaded.
+class Runtime {
+ public:
+  // The rasterizer gives pictures their drawn pixels for the hit test; without one a hit
+  // falls on a picture's whole box.
+  Runtime(const Library& library, Rasterizer* rasterizer);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  [[nodiscard]] const Library& library() const { return *library_; }
+  BehaviourRegistry& behaviours() { return behaviours_; }
+  AppEvents& app() { return app_; }
+  [[nodiscard]] double stageWidth() const { return library_->stageWidth; }
+  [[nodiscard]] double stageHeight() const { return library_->stageHeight; }
+
+  // Makes the root clip of that class and enters its first frame.
+  Clip* start(const std::string& rootClass);
+  [[nodiscard]] Clip* root() const { return root_.get(); }
+
+  // A new clip of a library class with its behaviour, not yet entered: the caller places it
+  // and calls enterFirstFrame(). An unknown class gives an empty one-frame clip (logged).
+  std::shared_ptr<Clip> createClip(const std::string& className);
+  // A new object for a timeline entry, placed as its first key says.
+  std::shared_ptr<DisplayObject> instantiate(const ChildDef& def);
+  static void applyPlacement(DisplayObject& object, const Placement& p);
+  // Enters a newly placed child clip's first frame, unless content nests absurdly deep.
+  bool enterNested(Clip& clip);
+
+  // The clock. Times are in milliseconds of game time.
+  [[nodiscard]] double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
+  [[nodiscard]] std::int64_t frameCount() const { return frames_; }
+  void advance(double ms);
+  TimerId setTimeout(double ms, std::function<void()> action) { return timers_.after(nowUs_, ms, std::move(action)); }
+  TimerId setInterval(double ms, std::function<void()> action) { return timers_.every(nowUs_, ms, std::move(action)); }
+  // A timer that does nothing once its owner is gone: what a clip's code schedules.
+  TimerId setTimeout(const DisplayObject& owner, double ms, std::function<void()> action) {
+    return setTimeout(ms, [weak = owner.weak_from_this(), a = std::move(action)] {
+      if (!weak.expired()) a();
+    });
+  }
+  void clearTimer(TimerId id) { timers_.cancel(id); }
+  [[nodiscard]] bool timerPending(TimerId id) const { return timers_.pending(id); }
+  [[nodiscard]] const TimerQueue& timers() const { return timers_; }
+  void tween(const std::shared_ptr<DisplayObject>& object, const TweenTo& to, double ms, Ease ease = Ease::QuadOut,
+             std::function<void()> onComplete = {}) {
+    tweens_.start(nowUs_, object, to, ms, ease, std::move(onComplete));
+  }
+  Tweens& tweens() { return tweens_; }
+  // Whether any clip on stage is playing.
+  [[nodiscard]] bool anythingPlaying() const;
+
+  // Pointer input in stage coordinates. Listeners on the stage hear every event of their
+  // type, wherever it lands.
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+  void onStage(PointerEventType type, std::string key, PointerHandler handler) {
+    stageListeners_.add(type, std::move(key), std::move(handler));
+  }
+  void offStage(PointerEventType type, const std::string& key) { stageListeners_.remove(type, key); }
+  // The object that would take a press at that point, or null.
+  [[nodiscard]] DisplayObject* hitTarget(Point p);
+  // Whether the pointer's last position is over an armed control.
+  [[nodiscard]] bool handCursor() { return handCursorAt(pointer_); }
+  [[nodiscard]] bool handCursorAt(Point p);
+  [[nodiscard]] Point pointer() const { return pointer_; }
+
+  // Whether the drawn pixels of a picture cover a point of its own coordinates.
+  [[nodiscard]] bool pictureCovers(const PictureAsset& asset, Point local);
+
+ private:
+  DisplayObject* hitIn(DisplayObject& object, const Affine& toStage, Point p, DisplayObject* blockedBy);
+  void bubble(PointerEventType type, DisplayObject* target, Point p);
+  void tickClips();
+
+  const Library* library_;
+  Rasterizer* rasterizer_;
+  BehaviourRegistry behaviours_;
+  AppEvents app_;
+  std::shared_ptr<Clip> root_;
+  TimerQueue timers_;
+  Tweens tweens_;
+  std::int64_t nowUs_ = 0;
+  std::int64_t frames_ = 0;
+  int nesting_ = 0;
+  std::map<std::string, std::unique_ptr<ClipClass>> fallbackClasses_;
+  ListenerSet stageListeners_;
+  std::weak_ptr<DisplayObject> pressed_;
+  Point pointer_{-1, -1};
+  std::map<const PictureAsset*, Image> masks_;
+};
+
+}  // namespace qs

@@ -1,0 +1,824 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the title flow and writes their clip classes.
+
+The loading animation, the title, instruction and final pages, their buttons, the two fade
+covers and the stand-in views all come from here, so the pictures and the text fields laid
+over them share one set of coordinates. Run from the repository root:
+
+    python3 tools/art/title_flow.py
+
+It rewrites assets/pictures/title/*.svg, assets/pictures/common/*.svg and
+assets/library/title_flow.json; edit this script, not its output.
+"""
+
+import json
+import math
+import random
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+PICTURES = ROOT / "assets" / "pictures"
+LIBRARY = ROOT / "assets" / "library"
+
+STAGE_W, STAGE_H = 800, 480
+
+NIGHT = "#141b24"
+DEEP = "#1f2d3a"
+TILE_BLUE = "#2f4858"
+TILE_GREEN = "#4f7a6a"
+CREAM = "#f2e8d5"
+BRASS = "#d9a441"
+AMBER = "#f6c560"
+RED = "#c4453a"
+SOOT = "#0b0f14"
+
+FONT_BODY = "DejaVuSans"
+FONT_TITLE = "DejaVuSans-Bold"
+FONT_LABEL = "DejaVuSansCondensed-Bold"
+
+# A text field draws its first line from the top of its box; the middle of a line's letters
+# sits this many font sizes below the top, which is how labels get centred on a point.
+LETTER_MIDDLE = 0.58
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b: every tint below is a blend of two palette colours."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
+BRASS_DARK = mix(BRASS, SOOT, 0.45)
+BRASS_LIGHT = mix(BRASS, CREAM, 0.5)
+GROUT = mix(DEEP, SOOT, 0.5)
+SKY_HIGH = mix(TILE_BLUE, CREAM, 0.8)
+SKY_LOW = mix(CREAM, AMBER, 0.45)
+
+
+# --- SVG writing -----------------------------------------------------------------------------
+
+def num(v):
+    """Short decimal form: pictures are read as text, so keep them legible."""
+    return f"{v:.2f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
+
+
+def attrs(**kw):
+    return "".join(f' {k.rstrip("_").replace("_", "-")}="{num(v)}"' for k, v in kw.items() if v is not None)
+
+
+def rect(x, y, w, h, fill, **kw):
+    return f"<rect{attrs(x=x, y=y, width=w, height=h, fill=fill, **kw)}/>"
+
+
+def circle(cx, cy, r, fill, **kw):
+    return f"<circle{attrs(cx=cx, cy=cy, r=r, fill=fill, **kw)}/>"
+
+
+def ellipse(cx, cy, rx, ry, fill, **kw):
+    return f"<ellipse{attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)}/>"
+
+
+def path(d, fill, **kw):
+    return f"<path{attrs(d=d, fill=fill, **kw)}/>"
+
+
+def polygon(points, fill, **kw):
+    pts = " ".join(f"{num(float(x))},{num(float(y))}" for x, y in points)
+    return f"<polygon{attrs(points=pts, fill=fill, **kw)}/>"
+
+
+def line(x1, y1, x2, y2, stroke, width, **kw):
+    return f"<line{attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, **kw)}/>"
+
+
+def group(children, **kw):
+    return f"<g{attrs(**kw)}>" + "".join(children) + "</g>"
+
+
+class Gradients:
+    """The <defs> of one picture. Every gradient is in user space: the renderer reads plain
+    numbers in bounding-box units as pixels, so fractions there would silently go wrong."""
+
+    def __init__(self):
+        self.defs = []
+
+    def _stops(self, stops):
+        return "".join(f'<stop offset="{num(float(o))}" stop-color="{c}" stop-opacity="{num(float(a))}"/>'
+                       for o, c, a in stops)
+
+    def linear(self, x1, y1, x2, y2, stops):
+        gid = f"g{len(self.defs)}"
+        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse"'
+                         f'{attrs(x1=x1, y1=y1, x2=x2, y2=y2)}>{self._stops(stops)}</linearGradient>')
+        return f"url(#{gid})"
+
+    def radial(self, cx, cy, r, stops):
+        gid = f"g{len(self.defs)}"
+        self.defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse"'
+                         f'{attrs(cx=cx, cy=cy, r=r)}>{self._stops(stops)}</radialGradient>')
+        return f"url(#{gid})"
+
+
+def write_svg(name, box, body, grads=None):
+    """box is the viewBox (x, y, w, h); width and height match it so one unit is one stage pixel."""
+    x, y, w, h = box
+    defs = f"<defs>{''.join(grads.defs)}</defs>\n" if grads and grads.defs else ""
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" '
+            f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n{defs}' + "\n".join(body) + "\n</svg>\n")
+    out = PICTURES / f"{name}.svg"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(text)
+
+
+# --- station parts -------------------------------------------------------------------------
+
+def tiles(x, y, w, h, fill, tw=40, th=20, seed=1):
+    """Brick-bond wall tiles: a base, a few tiles a shade off for texture, then the grout."""
+    rng = random.Random(seed)
+    out = [rect(x, y, w, h, fill)]
+    rows = math.ceil(h / th)
+    for r in range(rows):
+        shift = tw / 2 if r % 2 else 0
+        for c in range(-1, math.ceil(w / tw) + 1):
+            if rng.random() < 0.12:
+                tx = max(x, x + c * tw + shift)
+                tx2 = min(x + w, x + c * tw + shift + tw)
+                ty2 = min(y + h, y + r * th + th)
+                if tx2 > tx:
+                    shade = mix(fill, CREAM if rng.random() < 0.5 else SOOT, 0.06)
+                    out.append(rect(tx, y + r * th, tx2 - tx, ty2 - y - r * th, shade))
+    d = []
+    for r in range(1, rows):
+        d.append(f"M{num(x)} {num(y + r * th)}h{num(w)}")
+    for r in range(rows):
+        shift = tw / 2 if r % 2 else 0
+        seg = min(th, y + h - (y + r * th))
+        c = 0
+        while x + c * tw + shift < x + w:
+            vx = x + c * tw + shift
+            if vx > x:
+                d.append(f"M{num(vx)} {num(y + r * th)}v{num(seg)}")
+            c += 1
+    out.append(path("".join(d), "none", stroke=GROUT, stroke_width=1.5, stroke_opacity=0.8))
+    return out
+
+
+def station_wall(g, top=0, frieze=318, dado_end=380):
+    """The tiled wall of the platforms: blue above, a deep band, green dado below."""
+    out = tiles(0, top, STAGE_W, frieze - top, TILE_BLUE, seed=3)
+    out.append(rect(0, frieze, STAGE_W, 14, DEEP))
+    out.append(rect(0, frieze + 3, STAGE_W, 2, BRASS, opacity=0.7))
+    out.append(rect(0, frieze + 10, STAGE_W, 2, BRASS, opacity=0.7))
+    out += tiles(0, frieze + 14, STAGE_W, dado_end - frieze - 14, TILE_GREEN, tw=30, th=15, seed=4)
+    # The vault of the ceiling throws the top of the wall into shadow.
+    out.append(rect(0, top, STAGE_W, 120, g.linear(0, top, 0, top + 120,
+                                                    [(0, SOOT, 0.85), (1, SOOT, 0)])))
+    return out
+
+
+def lamp_glow(g, cx, cy, r, strength=0.45):
+    return circle(cx, cy, r, g.radial(cx, cy, r, [(0, AMBER, strength), (0.45, AMBER, strength * 0.3),
+                                                  (1, AMBER, 0)]))
+
+
+def hanging_lamp(g, cx, top, drop):
+    """A brass shade on a rod from the vault, with its pool of light on the wall."""
+    y = top + drop
+    return [
+        lamp_glow(g, cx, y + 50, 150, 0.55),
+        line(cx, top, cx, y, BRASS_DARK, 3),
+        path(f"M{cx - 26} {y + 16}L{cx - 12} {y}H{cx + 12}L{cx + 26} {y + 16}Z", BRASS,
+             stroke=BRASS_DARK, stroke_width=1.5),
+        ellipse(cx, y + 18, 16, 6, AMBER),
+        ellipse(cx, y + 18, 8, 3, CREAM),
+    ]
+
+
+def wall_lamp(g, cx, cy):
+    """A globe on a bracket, for the street front."""
+    return [
+        lamp_glow(g, cx, cy, 90, 0.5),
+        rect(cx - 4, cy + 10, 8, 18, BRASS_DARK),
+        circle(cx, cy, 13, AMBER, stroke=BRASS, stroke_width=3),
+        circle(cx - 4, cy - 4, 4, CREAM, opacity=0.9),
+    ]
+
+
+def station_clock(cx, cy, r, hour, minute):
+    """The old platform clock: brass case, cream face, twelve marks and two hands."""
+    marks = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        inner = r * (0.70 if k % 3 == 0 else 0.78)
+        marks.append(f"M{num(cx + math.sin(a) * inner)} {num(cy - math.cos(a) * inner)}"
+                     f"L{num(cx + math.sin(a) * r * 0.88)} {num(cy - math.cos(a) * r * 0.88)}")
+    ha = math.radians((hour % 12 + minute / 60) * 30)
+    ma = math.radians(minute * 6)
+    return [
+        circle(cx + 3, cy + 4, r + 6, SOOT, opacity=0.45),
+        circle(cx, cy, r + 6, BRASS, stroke=BRASS_DARK, stroke_width=2),
+        circle(cx, cy, r, CREAM),
+        path("".join(marks), "none", stroke=NIGHT, stroke_width=max(2.0, r * 0.06), stroke_linecap="round"),
+        line(cx, cy, num(cx + math.sin(ha) * r * 0.5), num(cy - math.cos(ha) * r * 0.5), NIGHT, r * 0.1,
+             stroke_linecap="round"),
+        line(cx, cy, num(cx + math.sin(ma) * r * 0.78), num(cy - math.cos(ma) * r * 0.78), NIGHT, r * 0.06,
+             stroke_linecap="round"),
+        circle(cx, cy, r * 0.08, RED),
+    ]
+
+
+def roundel(cx, cy, r, ring, bar_w, bar_h):
+    """The station sign: a red ring behind a deep blue name bar. The name is a text field
+    laid over the bar (see roundel_name)."""
+    return [
+        circle(cx + 4, cy + 5, r, SOOT, opacity=0.4),
+        circle(cx, cy, r - ring / 2, CREAM, stroke=RED, stroke_width=ring),
+        rect(cx - bar_w / 2 + 4, cy - bar_h / 2 + 5, bar_w, bar_h, SOOT, opacity=0.4),
+        rect(cx - bar_w / 2, cy - bar_h / 2, bar_w, bar_h, DEEP, stroke=BRASS, stroke_width=3, rx=4),
+    ]
+
+
+def roundel_name(cx, cy, bar_w, size):
+    return text_field(FONT_TITLE, size, CREAM, cx - bar_w / 2, cy - LETTER_MIDDLE * size, bar_w,
+                      math.ceil(size * 1.3), "Quarvel Station", align="center")
+
+
+def line_map(x, y):
+    """A framed map of the lines, 96 x 106, for a spot of colour on a wall."""
+    out = [rect(x + 3, y + 4, 96, 106, SOOT, opacity=0.4), rect(x, y, 96, 106, BRASS, rx=3),
+           rect(x + 6, y + 6, 84, 94, CREAM)]
+    for colour, d in [(RED, "M14 34H56L80 58"), (TILE_GREEN, "M16 84L46 54V18"),
+                      (TILE_BLUE, "M12 66H84"), (BRASS, "M60 18V92")]:
+        out.append(path(d, "none", stroke=colour, stroke_width=4, stroke_linecap="round",
+                        stroke_linejoin="round", transform=f"translate({x} {y})"))
+    for sx, sy in [(46, 34), (60, 66), (46, 66), (60, 92), (16, 84)]:
+        out.append(circle(x + sx, y + sy, 4, CREAM, stroke=NIGHT, stroke_width=1.5))
+    return out
+
+
+def star(cx, cy, outer, inner, points=5):
+    pts = []
+    for k in range(points * 2):
+        a = math.radians(k * 180 / points)
+        rr = outer if k % 2 == 0 else inner
+        pts.append((cx + math.sin(a) * rr, cy - math.cos(a) * rr))
+    return "M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts) + "Z"
+
+
+# --- clip data -------------------------------------------------------------------------------
+
+def text_field(font, size, color, x, y, w, h, value, align="left", wrap=False, name=None):
+    child = {}
+    if name:
+        child["name"] = name
+    field = {"font": font, "size": size, "color": color, "width": round(w), "height": round(h),
+             "align": align, "value": value}
+    if wrap:
+        field["wrap"] = True
+    child["text"] = field
+    child["x"] = round(x, 1)
+    child["y"] = round(y, 1)
+    return child
+
+
+def picture(pic, x=0, y=0, **extra):
+    child = {"picture": pic}
+    if x or y:
+        child["x"] = x
+        child["y"] = y
+    child.update(extra)
+    return child
+
+
+# --- loading animation ----------------------------------------------------------------------
+
+LOADER_FRAMES = 250
+VANISH = (400, 300)         # where the rails meet, deep in the tunnel
+PORTAL_FLOOR = 420          # the tunnel floor at its mouth
+TRAIN_FAR = 0.125           # the train's size, far down the tunnel, against its size at the mouth
+BAR_X, BAR_Y, BAR_W, BAR_H = 200, 452, 400, 14
+LAMP_Y = -70                # the train's headlights, above its wheels
+
+
+def train_scale(frame):
+    """The train runs in and brakes to a stop at the tunnel mouth on the last frame; its size
+    goes with the inverse of its distance."""
+    t = (frame - 2) / (LOADER_FRAMES - 2)
+    distance = 1 / TRAIN_FAR - (1 / TRAIN_FAR - 1) * (1 - (1 - t) ** 2)
+    return 1 / distance
+
+
+def portal_arch(s, w=400, spring=150):
+    """The tunnel's cross-section at depth s (1 at the mouth), drawn towards the vanishing point."""
+    vx, vy = VANISH
+    half = w / 2 * s
+    floor = vy + (PORTAL_FLOOR - vy) * s
+    spring_y = vy + (PORTAL_FLOOR - spring - vy) * s
+    return (f"M{num(vx - half)} {num(floor)}V{num(spring_y)}"
+            f"A{num(half)} {num(half)} 0 0 1 {num(vx + half)} {num(spring_y)}V{num(floor)}Z")
+
+
+def draw_loader_tunnel():
+    g = Gradients()
+    vx, vy = VANISH
+    body = station_wall(g, frieze=300, dado_end=PORTAL_FLOOR)
+    # Brass-edged portal, then the lining rings fading into the dark.
+    body.append(path(portal_arch(1.08), CREAM))
+    body.append(path(portal_arch(1.045), BRASS_DARK))
+    for k, s in enumerate([1, 0.8, 0.63, 0.5, 0.39, 0.3, 0.22]):
+        body.append(path(portal_arch(s), mix(DEEP, SOOT, min(1.0, 0.2 + k * 0.14)),
+                         stroke=mix(TILE_BLUE, SOOT, 0.4 + k * 0.08), stroke_width=2))
+    body.append(path(portal_arch(0.16), SOOT))
+    # Track bed in front of the mouth.
+    body.append(rect(0, PORTAL_FLOOR, STAGE_W, STAGE_H - PORTAL_FLOOR,
+                     g.linear(0, PORTAL_FLOOR, 0, STAGE_H, [(0, NIGHT, 1), (1, SOOT, 1)])))
+    body.append(rect(0, PORTAL_FLOOR, STAGE_W, 3, BRASS_DARK, opacity=0.6))
+    # Sleepers, spaced as they would be on the ground, then the two rails.
+    s = 1.5
+    while s > 0.17:
+        y = vy + (PORTAL_FLOOR - vy) * s
+        half = 130 * s
+        body.append(rect(vx - half, y - 4 * s, 2 * half, 7 * s, mix(NIGHT, TILE_BLUE, 0.35)))
+        s /= 1.18
+    for side in (-1, 1):
+        near = vx + side * 90 * 1.5
+        body.append(polygon([(vx + side * 2, vy + 8), (near - 5, STAGE_H), (near + 5, STAGE_H)], BRASS_LIGHT,
+                            opacity=0.8))
+    # Lamps either side of the mouth, the clock and the map above them.
+    body += wall_lamp(g, 100, 236) + wall_lamp(g, 700, 236)
+    body += station_clock(100, 118, 36, 11, 52)
+    body += line_map(652, 70)
+    write_svg("title/loader_tunnel", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def draw_train_front():
+    """Head-on, origin between the wheels; at scale 1 it fills the tunnel mouth."""
+    g = Gradients()
+    shell = "M-140 0V-190Q-140 -288 0 -294Q140 -288 140 -190V0Z"
+    body = [
+        path(shell, g.linear(-140, 0, 140, 0, [(0, mix(TILE_BLUE, SOOT, 0.35), 1),
+                                                 (0.5, TILE_BLUE, 1), (1, mix(TILE_BLUE, SOOT, 0.35), 1)]),
+             stroke=SOOT, stroke_width=4),
+        rect(-140, -124, 280, 14, CREAM),
+        rect(-140, -44, 280, 44, RED),
+        rect(-140, -44, 280, 4, mix(RED, SOOT, 0.4)),
+        # windscreen in two halves, catching the station lamps
+        path("M-112 -236H-8V-146H-118Z", NIGHT, stroke=SOOT, stroke_width=4),
+        path("M8 -236H112L118 -146H8Z", NIGHT, stroke=SOOT, stroke_width=4),
+        polygon([(-84, -236), (-62, -236), (-92, -146), (-114, -146)], CREAM, opacity=0.12),
+        polygon([(34, -236), (48, -236), (26, -146), (12, -146)], CREAM, opacity=0.1),
+        rect(-56, -276, 112, 26, AMBER, rx=3, stroke=SOOT, stroke_width=3),
+        rect(-44, -268, 88, 10, BRASS, opacity=0.6),
+        rect(-20, -30, 40, 22, BRASS, stroke=BRASS_DARK, stroke_width=2),
+        rect(-150, -4, 300, 4, SOOT),
+    ]
+    for side in (-1, 1):
+        body += [circle(side * 92, LAMP_Y, 19, SOOT),
+                 circle(side * 92, LAMP_Y, 15, AMBER),
+                 circle(side * 92, LAMP_Y, 8, CREAM)]
+    write_svg("title/train_front", (-150, -300, 300, 300), body, g)
+
+
+def draw_headlight_glow():
+    """The light thrown ahead of the train, origin between its two lamps."""
+    g = Gradients()
+    body = [circle(0, 20, 220, g.radial(0, 20, 220, [(0, AMBER, 0.2), (0.6, AMBER, 0.06), (1, AMBER, 0)]))]
+    for side in (-1, 1):
+        body.append(circle(side * 92, 0, 90, g.radial(side * 92, 0, 90, [(0, CREAM, 1), (0.15, AMBER, 0.9),
+                                                                          (0.5, AMBER, 0.3), (1, AMBER, 0)])))
+    write_svg("title/headlight_glow", (-240, -200, 480, 440), body, g)
+
+
+def draw_progress_bar():
+    track = [rect(0, 0, BAR_W, BAR_H, SOOT, rx=BAR_H / 2, stroke=BRASS, stroke_width=2)]
+    write_svg("title/progress_track", (0, 0, BAR_W, BAR_H), track)
+    g = Gradients()
+    inner_w, inner_h = BAR_W - 8, BAR_H - 8
+    fill = [rect(0, 0, inner_w, inner_h, g.linear(0, 0, 0, inner_h, [(0, AMBER, 1), (1, BRASS, 1)]),
+                 rx=inner_h / 2)]
+    write_svg("title/progress_fill", (0, 0, inner_w, inner_h), fill, g)
+
+
+ARRIVAL_SIGN_Y = 118
+ARRIVAL_BAR_W = 270
+
+
+def draw_loader_arrival():
+    """Frame 1: the station's street entrance at night, stairs going down into the light."""
+    g = Gradients()
+    rng = random.Random(7)
+    body = [rect(0, 0, STAGE_W, 360, g.linear(0, 0, 0, 360, [(0, SOOT, 1), (0.6, NIGHT, 1), (1, DEEP, 1)]))]
+    for _ in range(40):
+        body.append(circle(rng.uniform(0, STAGE_W), rng.uniform(0, 200), rng.choice([0.8, 1.0, 1.4]),
+                           CREAM, opacity=round(rng.uniform(0.3, 0.8), 2)))
+    # Rooftops across the street, a few windows still lit.
+    x = -10
+    while x < STAGE_W:
+        w = rng.randint(60, 130)
+        top = rng.randint(170, 260)
+        body.append(rect(x, top, w, 360 - top, mix(NIGHT, SOOT, 0.5)))
+        for wy in range(top + 14, 330, 26):
+            for wx in range(x + 10, x + w - 14, 22):
+                if rng.random() < 0.12:
+                    body.append(rect(wx, wy, 10, 12, AMBER, opacity=0.8))
+        x += w + rng.randint(0, 12)
+    # The entrance: a tiled pavilion with a lit archway.
+    body.append(rect(210, 190, 380, 180, SOOT, opacity=0.5))
+    body += tiles(216, 196, 368, 170, TILE_GREEN, tw=28, th=14, seed=9)
+    body.append(rect(206, 184, 388, 16, CREAM))
+    body.append(rect(206, 196, 388, 4, BRASS))
+    door = "M300 366V276A100 100 0 0 1 500 276V366Z"
+    body.append(path(door, CREAM))
+    inner = "M310 366V278A90 90 0 0 1 490 278V366Z"
+    body.append(path(inner, g.linear(0, 190, 0, 366, [(0, AMBER, 1), (0.55, BRASS, 1), (1, BRASS_DARK, 1)])))
+    # Steps going down and away: the nearest at the bottom, each further one thinner.
+    y, h = 366, 16.0
+    while h > 2.5:
+        body.append(rect(310, y - h, 180, h * 0.45, mix(BRASS_DARK, SOOT, 0.35)))
+        y -= h
+        h *= 0.8
+    body.append(line(318, 366, 340, 290, BRASS_LIGHT, 3))
+    body.append(line(482, 366, 460, 290, BRASS_LIGHT, 3))
+    body.append(path(door, "none", stroke=BRASS_DARK, stroke_width=3))
+    body += wall_lamp(g, 258, 262) + wall_lamp(g, 542, 262)
+    # Pavement.
+    body.append(rect(0, 360, STAGE_W, 120, g.linear(0, 360, 0, STAGE_H, [(0, DEEP, 1), (1, SOOT, 1)])))
+    body.append(rect(0, 360, STAGE_W, 6, mix(DEEP, CREAM, 0.2)))
+    body.append(ellipse(400, 372, 190, 10, AMBER, opacity=0.25))
+    # The sign on top of the pavilion.
+    body.append(rect(396, 150, 8, 40, BRASS_DARK))
+    body += roundel(400, ARRIVAL_SIGN_Y, 66, 18, ARRIVAL_BAR_W, 36)
+    write_svg("title/loader_arrival", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def loader_class():
+    children = [
+        picture("title/loader_arrival", **{"from": 1, "to": 1}),
+        roundel_name(400, ARRIVAL_SIGN_Y, ARRIVAL_BAR_W, 28) | {"from": 1, "to": 1},
+        picture("title/loader_tunnel", **{"from": 2, "to": LOADER_FRAMES}),
+    ]
+    # Key every few frames so the straight tweens between keys follow the braking curve.
+    key_frames = list(range(2, LOADER_FRAMES, 12)) + [LOADER_FRAMES]
+    vx, vy = VANISH
+
+    def moving(pic, lift, alpha_of):
+        keys = []
+        for f in key_frames:
+            s = train_scale(f)
+            key = {"frame": f, "x": vx, "y": round(vy + (PORTAL_FLOOR - vy) * s + lift * s, 2),
+                   "scaleX": round(s, 4), "scaleY": round(s, 4)}
+            if alpha_of:
+                key["alpha"] = round(alpha_of(s), 3)
+            if f != LOADER_FRAMES:
+                key["tween"] = True
+            keys.append(key)
+        return {"picture": pic, "from": 2, "to": LOADER_FRAMES, "keys": keys}
+
+    children.append(moving("title/train_front", 0, None))
+    children.append(moving("title/headlight_glow", LAMP_Y,
+                           lambda s: 0.6 + 0.4 * (s - TRAIN_FAR) / (1 - TRAIN_FAR)))
+    children.append(picture("title/progress_track", BAR_X, BAR_Y))
+    children.append({"name": "bar", "picture": "title/progress_fill", "x": BAR_X + 4, "y": BAR_Y + 4,
+                     "from": 2, "to": LOADER_FRAMES,
+                     # A sliver rather than zero width, so the first tweened frame still has a size.
+                     "keys": [{"frame": 2, "x": BAR_X + 4, "y": BAR_Y + 4, "scaleX": 0.005, "tween": True},
+                              {"frame": LOADER_FRAMES, "scaleX": 1}]})
+    children.append(text_field(FONT_BODY, 18, CREAM, BAR_X, BAR_Y - 28, BAR_W, 24, "Loading…",
+                               align="center", name="label"))
+    return {"frames": LOADER_FRAMES, "children": children}
+
+
+# --- covers ------------------------------------------------------------------------------------
+
+def draw_black():
+    write_svg("common/black", (0, 0, STAGE_W, STAGE_H), [rect(0, 0, STAGE_W, STAGE_H, SOOT)])
+
+
+def cover_class(frames, keys):
+    # The covers only hide the screen; the input lock is what holds taps off meanwhile.
+    return {"frames": frames,
+            "children": [{"name": "cover", "picture": "common/black", "mouseEnabled": False, "keys": keys}]}
+
+
+# --- buttons ---------------------------------------------------------------------------------
+
+BUTTON_W, BUTTON_H = 200, 60
+RATE_R = 28
+
+
+def draw_plate(name, enamel):
+    """An enamel sign on a brass plate, centred on its origin."""
+    g = Gradients()
+    w, h = BUTTON_W - 6, BUTTON_H - 6
+    x, y = -BUTTON_W / 2, -BUTTON_H / 2
+    body = [
+        rect(x + 4, y + 5, w, h, SOOT, rx=10, opacity=0.55),
+        rect(x + 1, y + 1, w, h, g.linear(0, y, 0, y + h, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=10),
+        rect(x + 6, y + 6, w - 10, h - 10, enamel, rx=6),
+        rect(x + 10, y + 10, w - 18, h - 18, "none", rx=4, stroke=CREAM, stroke_width=1.5, opacity=0.7),
+        rect(x + 6, y + 6, w - 10, (h - 10) / 2, CREAM, rx=6, opacity=0.08),
+    ]
+    write_svg(name, (x, y, BUTTON_W, BUTTON_H), body, g)
+
+
+def draw_rate_button():
+    g = Gradients()
+    r = RATE_R
+    body = [
+        circle(2, 3, r - 1, SOOT, opacity=0.55),
+        circle(0, 0, r - 2, g.linear(0, -r, 0, r, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
+        circle(0, 0, r - 7, DEEP),
+        path(star(0, 1, r * 0.58, r * 0.25), AMBER, stroke=BRASS_DARK, stroke_width=1.5, stroke_linejoin="round"),
+    ]
+    write_svg("common/button_rate", (-r, -r, 2 * r, 2 * r), body, g)
+
+
+LABEL_SIZE = 26
+
+
+def button_class(plate, label):
+    return {"frames": 1, "children": [
+        picture(plate),
+        text_field(FONT_LABEL, LABEL_SIZE, CREAM, -BUTTON_W / 2, -LETTER_MIDDLE * LABEL_SIZE, BUTTON_W,
+                   math.ceil(LABEL_SIZE * 1.3), label, align="center", name="label"),
+    ]}
+
+
+# --- title page ------------------------------------------------------------------------------
+
+TITLE_SIGN = (400, 150)
+TITLE_BAR_W = 540
+TITLE_SIZE = 52
+
+
+def draw_title_backdrop():
+    g = Gradients()
+    cx, cy = TITLE_SIGN
+    body = station_wall(g)
+    body += hanging_lamp(g, 150, 0, 36) + hanging_lamp(g, 650, 0, 36)
+    # Track pit, then the near platform with its warning edge.
+    body.append(rect(0, 380, STAGE_W, 34, SOOT))
+    body.append(rect(0, 392, STAGE_W, 3, BRASS_DARK))
+    body.append(rect(0, 404, STAGE_W, 3, BRASS_DARK))
+    body.append(rect(0, 414, STAGE_W, 66, g.linear(0, 414, 0, STAGE_H, [(0, DEEP, 1), (1, NIGHT, 1)])))
+    body.append(rect(0, 414, STAGE_W, 8, AMBER, opacity=0.85))
+    body.append(path("".join(f"M{x} 430L{x - 40} 480" for x in range(40, 880, 80)), "none",
+                     stroke=SOOT, stroke_width=1.5, opacity=0.5))
+    body += station_clock(70, 246, 36, 11, 52)
+    body.append(rect(66, 196, 8, 14, BRASS_DARK))
+    body += line_map(684, 196)
+    body += roundel(cx, cy, 118, 30, TITLE_BAR_W, 70)
+    # The strip for the subtitle.
+    body.append(rect(270 + 3, 272 + 4, 260, 34, SOOT, opacity=0.4))
+    body.append(rect(270, 272, 260, 34, CREAM, rx=3, stroke=BRASS, stroke_width=2))
+    write_svg("title/backdrop", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def title_backdrop_class():
+    cx, cy = TITLE_SIGN
+    return {"frames": 1, "children": [
+        picture("title/backdrop"),
+        roundel_name(cx, cy, TITLE_BAR_W, TITLE_SIZE),
+        text_field(FONT_LABEL, 22, NIGHT, 270, 289 - LETTER_MIDDLE * 22, 260, 30, "Find the way out",
+                   align="center"),
+    ]}
+
+
+# --- instruction page ------------------------------------------------------------------------
+
+BOARD = (90, 22, 620, 378)          # x, y, w, h of the notice board frame
+PAPER = (104, 36, 592, 350)
+HOW_TO_PLAY = [
+    ("door", "You are locked in Quarvel Station. Find the way out."),
+    ("lens", "Tap places to look closer. Tap items to pick them up."),
+    ("bar", "Tap an item in the bar to select it, then tap where it belongs."),
+    ("clue", "Read the clues: every code you need is drawn somewhere in the station."),
+    ("clock", "The clock runs while you play: the faster you escape, the higher your score."),
+]
+RULE_TOP = 104
+RULE_LINES = [1, 1, 2, 2, 2]         # lines each rule takes at the width below
+RULE_LINE_H = 24
+RULE_GAP = 18
+RULE_X, RULE_W = 160, 520
+RULE_SIZE = 18
+
+
+def rule_tops():
+    y, tops = RULE_TOP, []
+    for n in RULE_LINES:
+        tops.append(y)
+        y += n * RULE_LINE_H + RULE_GAP
+    return tops
+
+
+def rule_icon(kind, cx, cy):
+    """Small pictures beside the rules, in the board's ink colours."""
+    ink = dict(fill="none", stroke=DEEP, stroke_width=2.5, stroke_linecap="round", stroke_linejoin="round")
+    if kind == "door":
+        return [path(f"M{cx - 9} {cy + 11}V{cy - 4}A9 9 0 0 1 {cx + 9} {cy - 4}V{cy + 11}Z", TILE_GREEN,
+                     stroke=DEEP, stroke_width=2.5, stroke_linejoin="round"),
+                circle(cx + 4, cy + 3, 1.8, BRASS)]
+    if kind == "lens":
+        return [circle(cx - 3, cy - 3, 8, CREAM, stroke=DEEP, stroke_width=2.5),
+                path(f"M{cx + 3} {cy + 3}L{cx + 11} {cy + 11}", **ink)]
+    if kind == "bar":
+        return [rect(cx - 13, cy - 7, 26, 14, TILE_BLUE, rx=2, stroke=DEEP, stroke_width=2),
+                rect(cx - 10, cy - 4, 6, 8, AMBER), rect(cx - 3, cy - 4, 6, 8, CREAM),
+                rect(cx + 4, cy - 4, 6, 8, CREAM)]
+    if kind == "clue":
+        return [rect(cx - 9, cy - 12, 18, 24, CREAM, stroke=DEEP, stroke_width=2),
+                path(f"M{cx - 5} {cy - 6}H{cx + 5}M{cx - 5} {cy}H{cx + 5}M{cx - 5} {cy + 6}H{cx + 1}",
+                     "none", stroke=RED, stroke_width=2, stroke_linecap="round")]
+    return station_clock(cx, cy, 10, 10, 10)
+
+
+def draw_instructions():
+    g = Gradients()
+    body = station_wall(g)
+    body.append(rect(0, 380, STAGE_W, 100, g.linear(0, 380, 0, STAGE_H, [(0, DEEP, 1), (1, NIGHT, 1)])))
+    body.append(rect(0, 380, STAGE_W, 6, AMBER, opacity=0.85))
+    body.append(lamp_glow(g, 400, 0, 360, 0.3))
+    x, y, w, h = BOARD
+    body.append(rect(x + 5, y + 6, w, h, SOOT, rx=8, opacity=0.5))
+    body.append(rect(x, y, w, h, g.linear(0, y, 0, y + h, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=8))
+    body.append(rect(x + 8, y + 8, w - 16, h - 16, mix(TILE_GREEN, SOOT, 0.45), rx=4))
+    px, py, pw, ph = PAPER
+    body.append(rect(px + 3, py + 4, pw, ph, SOOT, opacity=0.35))
+    body.append(rect(px, py, pw, ph, CREAM))
+    body.append(rect(px + 16, 88, pw - 32, 2, RED))
+    for cx in (px + 12, px + pw - 12):
+        for cy in (py + 12, py + ph - 12):
+            body += [circle(cx + 1, cy + 2, 5, SOOT, opacity=0.3), circle(cx, cy, 5, RED),
+                     circle(cx - 1.5, cy - 1.5, 1.6, CREAM)]
+    for (kind, _), top in zip(HOW_TO_PLAY, rule_tops()):
+        body += rule_icon(kind, 136, top + RULE_LINE_H / 2)
+    write_svg("title/instructions", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def instruction_backdrop_class():
+    children = [picture("title/instructions"),
+                text_field(FONT_TITLE, 28, DEEP, PAPER[0], 50, PAPER[2], 36, "How to play", align="center")]
+    for (_, rule), top, lines in zip(HOW_TO_PLAY, rule_tops(), RULE_LINES):
+        children.append(text_field(FONT_BODY, RULE_SIZE, NIGHT, RULE_X, top + (RULE_LINE_H - RULE_SIZE * 1.17) / 2,
+                                   RULE_W, lines * RULE_LINE_H + 4, rule, wrap=True))
+    return {"frames": 1, "children": children}
+
+
+# --- final page --------------------------------------------------------------------------------
+
+OPENING_TOP = 210                   # where the stairs meet the street
+SCORE_PANEL = (280, 226, 240, 128)
+
+
+def draw_final():
+    """Looking up the last flight of stairs into the morning."""
+    g = Gradients()
+    top = OPENING_TOP
+    body = [rect(0, 0, STAGE_W, top, g.linear(0, 0, 0, top, [(0, SKY_HIGH, 1), (0.7, CREAM, 1), (1, SKY_LOW, 1)]))]
+    body.append(circle(600, 96, 150, g.radial(600, 96, 150, [(0, CREAM, 1), (0.2, CREAM, 0.9), (1, AMBER, 0)])))
+    # The street beyond: the houses opposite, pale in the haze, and the railings of the stairwell.
+    haze = mix(SKY_HIGH, TILE_GREEN, 0.35)
+    for x, roof, w in [(110, 124, 90), (196, 100, 70), (262, 136, 120), (520, 114, 80), (596, 144, 100)]:
+        body.append(rect(x, roof, w, top - roof, haze))
+        for wy in range(roof + 12, top - 30, 22):
+            for wx in range(x + 10, x + w - 12, 20):
+                body.append(rect(wx, wy, 8, 10, mix(haze, CREAM, 0.5)))
+    body.append(rect(110, 182, 580, top - 182, mix(SKY_LOW, TILE_GREEN, 0.35)))
+    body.append(path("".join(f"M{x} 168V{top}" for x in range(118, 690, 16)) + "M110 170H690",
+                     "none", stroke=DEEP, stroke_width=3))
+    # The stairwell walls, tiles running up towards the street, lit from above.
+    vp = (400, 40)
+    for side in (-1, 1):
+        outer = 0 if side < 0 else STAGE_W
+        top_x = 110 if side < 0 else 690
+        foot_x = 30 if side < 0 else 770
+        wall = [(outer, 0), (top_x, 0), (top_x, top), (foot_x, STAGE_H), (outer, STAGE_H)]
+        body.append(polygon(wall, mix(TILE_GREEN, CREAM, 0.25)))
+
+        def inner_x(y):
+            return top_x if y <= top else top_x + (foot_x - top_x) * (y - top) / (STAGE_H - top)
+
+        grout = []
+        for y0 in range(-160, 1100, 46):
+            # walk the grout line from the outer edge towards the vanishing point until it meets the stairs
+            lo, hi = 0.0, 1.0
+            for _ in range(30):
+                t = (lo + hi) / 2
+                x = outer + (vp[0] - outer) * t
+                y = y0 + (vp[1] - y0) * t
+                lo, hi = (t, hi) if (x - inner_x(y)) * side > 0 else (lo, t)
+            ex, ey = outer + (vp[0] - outer) * lo, y0 + (vp[1] - y0) * lo
+            if -10 < ey < STAGE_H + 200:
+                grout.append(f"M{outer} {y0}L{num(ex)} {num(ey)}")
+        for x in (12, 36, 58, 78, 96):
+            x = x if side < 0 else STAGE_W - x
+            grout.append(f"M{x} 0V{STAGE_H}")
+        body.append(path("".join(grout), "none", stroke=mix(TILE_GREEN, SOOT, 0.3), stroke_width=1.5))
+        body.append(polygon(wall, g.linear(0, 0, 0, STAGE_H, [(0, SOOT, 0), (0.4, SOOT, 0.15), (1, SOOT, 0.65)])))
+        body.append(line(top_x - side * 6, top - 30, foot_x - side * 36, STAGE_H - 110, BRASS, 7,
+                         stroke_linecap="round"))
+        for k in (0.2, 0.6):
+            bx = top_x - side * 6 + (foot_x - top_x - side * 30) * k
+            by = top - 30 + (STAGE_H - 110 - top + 30) * k
+            body.append(line(bx, by, bx - side * 8, by, BRASS_DARK, 4))
+    # The steps: from the foot, the risers face us and the treads show as thin edges; the
+    # higher a step, the smaller, and the more daylight on it.
+    def half_at(yy):
+        return 370 - 80 * (STAGE_H - yy) / (STAGE_H - top)
+
+    def band(y1, y2, fill):
+        return polygon([(400 - half_at(y1), y1), (400 + half_at(y1), y1),
+                        (400 + half_at(y2), y2), (400 - half_at(y2), y2)], fill)
+
+    y, h = STAGE_H, 40.0
+    while y > top + 1:
+        nxt = max(top, y - h)
+        light = (STAGE_H - y) / (STAGE_H - top)
+        nosing = y - (y - nxt) * 0.75
+        body.append(band(y, nosing, mix(CREAM, DEEP, 0.85 - 0.55 * light)))
+        body.append(band(nosing, nxt, mix(CREAM, DEEP, 0.6 - 0.5 * light)))
+        body.append(line(400 - half_at(nosing), nosing, 400 + half_at(nosing), nosing, BRASS, 3 - 1.5 * light))
+        y = nxt
+        h *= 0.88
+    # Sunlight falling down the steps.
+    body.append(polygon([(300, top), (620, top), (720, STAGE_H), (360, STAGE_H)], CREAM, opacity=0.14))
+    x, y, w, h = SCORE_PANEL
+    body.append(rect(x + 4, y + 5, w, h, SOOT, rx=8, opacity=0.5))
+    body.append(rect(x, y, w, h, g.linear(0, y, 0, y + h, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=8))
+    body.append(rect(x + 7, y + 7, w - 14, h - 14, DEEP, rx=4))
+    write_svg("title/final", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def final_backdrop_class():
+    x, y, w, _ = SCORE_PANEL
+    return {"frames": 1, "children": [
+        picture("title/final"),
+        text_field(FONT_TITLE, 54, NIGHT, 100, 48, 600, 66, "You escaped!", align="center"),
+        text_field(FONT_LABEL, 22, BRASS_LIGHT, x, y + 14, w, 28, "Score", align="center"),
+    ]}
+
+
+# --- stand-in views -------------------------------------------------------------------------
+
+VIEWS = [("Symbol5_66", "main"), ("Symbol9_300", "f1"), ("Symbol71_372", "f2"), ("Symbol95_399", "f3"),
+         ("Symbol97_455", "f4"), ("Symbol170_489", "f5"), ("Symbol174_545", "f6"), ("Symbol175_621", "f7"),
+         ("Symbol176_654", "f8"), ("Symbol177_688", "f9")]
+PLACEHOLDER_SIGN = (300, 200, 200, 80)
+
+
+def draw_view_placeholder():
+    g = Gradients()
+    body = tiles(0, 0, STAGE_W, STAGE_H, DEEP, seed=11)
+    body.append(rect(0, 0, STAGE_W, STAGE_H, g.radial(400, 240, 420, [(0, SOOT, 0), (1, SOOT, 0.6)])))
+    x, y, w, h = PLACEHOLDER_SIGN
+    body.append(rect(x + 4, y + 5, w, h, SOOT, rx=6, opacity=0.5))
+    body.append(rect(x, y, w, h, BRASS, rx=6))
+    body.append(rect(x + 6, y + 6, w - 12, h - 12, TILE_BLUE, rx=3, stroke=CREAM, stroke_width=1.5))
+    write_svg("common/view_placeholder", (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def placeholder_class(label):
+    x, y, w, h = PLACEHOLDER_SIGN
+    size = 40
+    return {"frames": 1, "children": [
+        picture("common/view_placeholder"),
+        text_field(FONT_TITLE, size, CREAM, x, y + h / 2 - LETTER_MIDDLE * size, w, 50, label, align="center",
+                   name="label"),
+    ]}
+
+
+# ---------------------------------------------------------------------------------------------
+
+def main():
+    for draw in (draw_loader_arrival, draw_loader_tunnel, draw_train_front, draw_headlight_glow,
+                 draw_progress_bar, draw_black, draw_rate_button, draw_title_backdrop, draw_instructions,
+                 draw_final, draw_view_placeholder):
+        draw()
+    draw_plate("common/button_red", RED)
+    draw_plate("common/button_blue", TILE_BLUE)
+
+    classes = {
+        "Symbol1copy173_1": loader_class(),
+        "waedsads_53": cover_class(11, [{"frame": 1, "alpha": 0},
+                                        {"frame": 2, "alpha": 0, "tween": True},
+                                        {"frame": 5, "alpha": 1, "tween": True},
+                                        {"frame": 11, "alpha": 0}]),
+        "BlackTweenCover": cover_class(8, [{"frame": 1, "alpha": 1, "tween": True},
+                                           {"frame": 8, "alpha": 0}]),
+        "TitleBackdrop": title_backdrop_class(),
+        "PlayButton": button_class("common/button_red", "Play"),
+        "ContinueButton": button_class("common/button_blue", "Continue"),
+        "NextButton": button_class("common/button_red", "Next"),
+        "AgainButton": button_class("common/button_red", "Play again"),
+        "RateButton": {"frames": 1, "children": [picture("common/button_rate")]},
+        "InstructionBackdrop": instruction_backdrop_class(),
+        "FinalBackdrop": final_backdrop_class(),
+    }
+    for cls, label in VIEWS:
+        classes[cls] = placeholder_class(label)
+    LIBRARY.mkdir(parents=True, exist_ok=True)
+    (LIBRARY / "title_flow.json").write_text(json.dumps({"classes": classes}, indent=1, ensure_ascii=False) + "\n")
+
+
+if __name__ == "__main__":
+    main()
