@@ -8,7 +8,9 @@
 namespace qs {
 
 double applyEase(Ease ease, double t) {
-  t = std::clamp(t, 0.0, 1.0);
+  // The ends are exact, so a finished tween leaves the object precisely where it was sent.
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::QuadOut: return t * (2 - t);

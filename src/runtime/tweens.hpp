@@ -16,7 +16,7 @@ double applyEase(Ease ease, double t);
 
 // Where a tween takes an object; properties left empty are not animated.
 struct TweenTo {
-  std::optional<double> alpha, scaleX, scaleY, x, y;
+  std::optional<double> alpha = {}, scaleX = {}, scaleY = {}, x = {}, y = {};
 };
 
 // Tweens advance with the frame clock. A new tween of a property of an object takes that

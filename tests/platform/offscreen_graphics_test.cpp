@@ -34,8 +34,10 @@ Color pixelAt(const Image& image, int x, int y) {
 
 testing::AssertionResult near(const Color& actual, const Color& expected) {
   constexpr int tolerance = 3;
-  const int channels[4][2] = {
-      {actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b}, {actual.a, expected.a}};
+  const int channels[4][2] = {{actual.r, expected.r},
+                              {actual.g, expected.g},
+                              {actual.b, expected.b},
+                              {actual.a, expected.a}};
   for (const auto& channel : channels) {
     if (std::abs(channel[0] - channel[1]) > tolerance) {
       return testing::AssertionFailure()
@@ -75,7 +77,8 @@ TEST_F(OffscreenDrawing, SvgFillsTheAskedSize) {
   const Image image = twoBlocks();
   ASSERT_EQ(image.width, 40);
   ASSERT_EQ(image.height, 20);
-  expectPixels(image, {{10, 10, kRed}, {28, 10, kGreen}, {1, 1, {0, 0, 0, 0}}, {38, 18, {0, 0, 0, 0}}});
+  expectPixels(image,
+               {{10, 10, kRed}, {28, 10, kGreen}, {1, 1, {0, 0, 0, 0}}, {38, 18, {0, 0, 0, 0}}});
 }
 
 TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
@@ -97,10 +100,16 @@ TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
   };
   // One texture for all, in this order, so state left on it by one draw shows in the next.
   const std::vector<Case> cases = {
-      {"upright", upright, 1.0f, {{40, 30, kRed}, {58, 30, kGreen}, {31, 21, kBlue}, {20, 30, kBlue}}},
+      {"upright",
+       upright,
+       1.0f,
+       {{40, 30, kRed}, {58, 30, kGreen}, {31, 21, kBlue}, {20, 30, kBlue}}},
       {"upright half", upright, 0.5f, {{40, 30, halfRed}, {58, 30, halfGreen}, {31, 21, kBlue}}},
       {"turned half", turned, 0.5f, {{40, 20, halfRed}, {40, 38, halfGreen}, {49, 11, kBlue}}},
-      {"turned", turned, 1.0f, {{40, 20, kRed}, {40, 38, kGreen}, {49, 11, kBlue}, {40, 60, kBlue}}},
+      {"turned",
+       turned,
+       1.0f,
+       {{40, 20, kRed}, {40, 38, kGreen}, {49, 11, kBlue}, {40, 60, kBlue}}},
       {"mirrored", mirrored, 1.0f, {{60, 30, kRed}, {42, 30, kGreen}, {69, 21, kBlue}}},
       {"invisible", upright, 0.0f, {{40, 30, kBlue}}},
   };
@@ -139,10 +148,10 @@ TEST_F(OffscreenDrawing, ResizeGivesANewCanvasAndRetiresOldTextures) {
 TEST(SvgRasterizer, FillsTheAskedSizeWhenScalingDoesNotComeOutEven) {
   // 333 units across at 3.003 pixels each; rounding would leave the picture 999 wide.
   SdlRasterizer rasterizer;
-  const std::optional<Image> image = rasterizer.rasterizeSvg(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 333 100">)"
-      R"(<rect width="333" height="100" fill="#ff0000"/></svg>)",
-      1000, 300);
+  const std::optional<Image> image =
+      rasterizer.rasterizeSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 333 100">)"
+                              R"(<rect width="333" height="100" fill="#ff0000"/></svg>)",
+                              1000, 300);
   ASSERT_TRUE(image.has_value()) << rasterizer.error();
   ASSERT_EQ(image->width, 1000);
   ASSERT_EQ(image->height, 300);
@@ -270,8 +279,8 @@ TEST_F(TextRendering, EmptyTextIsNothingAndAMissingFontIsAnError) {
 TEST(PngFile, RoundTripKeepsEveryChannel) {
   SdlLibraries libraries;
   Image image(3, 2);
-  image.rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 1,  //
-                12, 34, 56, 0, 200, 100, 50, 255, 7, 8, 9, 77};
+  image.rgba = {255, 0,  0,  255, 0,   255, 0,  128, 0, 0, 255, 1,  //
+                12,  34, 56, 0,   200, 100, 50, 255, 7, 8, 9,   77};
   const std::string path = testing::TempDir() + "qs_png_round_trip.png";
   std::string error;
   ASSERT_TRUE(writePng(image, path, &error)) << error;

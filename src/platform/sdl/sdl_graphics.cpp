@@ -81,7 +81,8 @@ void SdlGraphics::clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) {
+void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& corners,
+                           float alpha) {
   const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
   SDL_Texture* sdlTexture = ours != nullptr ? ours->drawableIn(generation_) : nullptr;
   const Uint8 opacity = alphaByte(alpha);

@@ -35,9 +35,12 @@ namespace {
 
 int wrappedAlign(TextAlign align) {
   switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left: break;
+    case TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left:
+      break;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -45,7 +48,9 @@ int wrappedAlign(TextAlign align) {
 }  // namespace
 
 SdlRasterizer::SdlRasterizer() {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts cannot start: ") + TTF_GetError());
+  if (TTF_Init() != 0) {
+    throw std::runtime_error(std::string("fonts cannot start: ") + TTF_GetError());
+  }
   fonts_ = std::make_unique<FontCache>();
 }
 
@@ -57,7 +62,8 @@ SdlRasterizer::~SdlRasterizer() {
 std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int width, int height) {
   error_.clear();
   if (width <= 0 || height <= 0) {
-    error_ = "picture size must be positive, not " + std::to_string(width) + "x" + std::to_string(height);
+    error_ = "picture size must be positive, not " + std::to_string(width) + "x" +
+             std::to_string(height);
     return std::nullopt;
   }
   // The loader draws whatever it can make out: a cut-off file would come out half drawn, and
@@ -77,7 +83,8 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   if (surface->w != width || surface->h != height) {
     // The loader rounds its scaled size down, which can leave it a pixel short; callers lay out
     // by the size they asked for, and a stretched pixel shows less than a clear edge would.
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* exact =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (exact != nullptr) {
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
       SDL_BlitScaled(surface, nullptr, exact, nullptr);
