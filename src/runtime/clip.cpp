@@ -71,7 +71,9 @@ void Clip::enterFirstFrame() {
 }
 
 void Clip::tick() {
-  if (!playing_) return;
+  // A frame entered at this very moment (by a timer due now, say) is shown before the
+  // clock moves the clip on.
+  if (!playing_ || enteredAtUs_ == runtime().nowUs()) return;
   if (frame_ >= totalFrames()) {
     playing_ = false;
     return;
@@ -82,6 +84,7 @@ void Clip::tick() {
 
 void Clip::enterFrame(int frame) {
   frame_ = frame;
+  enteredAtUs_ = runtime().nowUs();
   const std::uint64_t entry = ++entries_;
   if (class_->stopsAt(frame)) playing_ = false;
   // Keep this clip alive through its own actions, which may remove it from its parent.

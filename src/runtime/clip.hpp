@@ -66,6 +66,7 @@ class Clip : public Container {
   int frame_ = 0;
   bool playing_ = false;
   std::uint64_t entries_ = 0;
+  std::int64_t enteredAtUs_ = -1;
   std::vector<std::function<void()>> scripts_;
   std::vector<std::weak_ptr<DisplayObject>> placed_;  // by child definition
   std::unique_ptr<Behaviour> behaviour_;

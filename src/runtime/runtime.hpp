@@ -48,6 +48,7 @@ class Runtime {
   bool enterNested(Clip& clip);
 
   // The clock. Times are in milliseconds of game time.
+  [[nodiscard]] std::int64_t nowUs() const { return nowUs_; }
   [[nodiscard]] double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
   [[nodiscard]] std::int64_t frameCount() const { return frames_; }
   void advance(double ms);

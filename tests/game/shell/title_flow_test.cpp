@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/shell/main_timeline.hpp"
+#include "harness/harness.hpp"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
+
+class TitleFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storeDir = fs::path(::testing::TempDir()) / ("title-flow-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(storeDir);
+  }
+  void TearDown() override { fs::remove_all(storeDir); }
+
+  Harness& start() {
+    harness = std::make_unique<Harness>(Harness::Options{.store = storeDir});
+    return *harness;
+  }
+  Harness& startAtTitle() {
+    start().advance(kLoaderMs);
+    EXPECT_EQ(harness->main().currentLabel(), "playpage");
+    return *harness;
+  }
+  void saveBeforehand(const std::map<std::string, StoreValue>& values) {
+    LocalStore store(storeDir, Session::kStoreName);
+    for (const auto& [k, v] : values) store.set(k, v);
+    ASSERT_TRUE(store.flush());
+  }
+  bool shown(const std::string& path) {
+    DisplayObject* o = harness->find(path, nullptr);
+    return o && o->shownOnStage();
+  }
+  bool locked() { return !harness->main().mouseEnabled || !harness->main().mouseChildren; }
+  game::MainTimeline& main() { return harness->game().main(); }
+
+  fs::path storeDir;
+  std::unique_ptr<Harness> harness;
+};
+
+TEST_F(TitleFlowTest, TheLoaderStaysStillFiveSecondsThenHandsOverToTheTitlePage) {
+  Harness& h = start();
+  EXPECT_TRUE(h.libraryProblems().empty()) << h.libraryProblems().front();
+  h.advance(4990);
+  EXPECT_EQ(h.find("loader_mc", nullptr)->as<Clip>()->currentFrame(), 1);
+  h.advance(kLoaderMs - 4990 - 100);
+  EXPECT_EQ(h.main().currentLabel(), "loader");
+  h.advance(100);
+  EXPECT_EQ(h.main().currentLabel(), "playpage");
+  EXPECT_FALSE(shown("BlackTween1"));
+  EXPECT_FALSE(main().gametimeStart);
+}
+
+TEST_F(TitleFlowTest, ContinueIsOfferedOnlyForARecordWithAView) {
+  struct Case {
+    const char* what;
+    std::map<std::string, StoreValue> record;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"no saved game", {}, false},
+      {"data but no lastFrame", {{"score", 70}}, false},
+      {"lastFrame below 1", {{"lastFrame", 0}}, false},
+      {"lastFrame of the wrong type", {{"lastFrame", std::string("7")}}, false},
+      {"a saved view", {{"lastFrame", 7}}, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(storeDir);
+    if (!c.record.empty()) saveBeforehand(c.record);
+    startAtTitle();
+    EXPECT_EQ(shown("loadbtn"), c.offered) << c.what;
+  }
+}
+
+TEST_F(TitleFlowTest, PlayDeletesTheSavedGameAndTheCoverLeadsToTheInstructions) {
+  saveBeforehand({{"lastFrame", 6}, {"crab_used", true}});
+  Harness& h = startAtTitle();
+  ASSERT_EQ(h.tap("play_btn"), "");
+  EXPECT_EQ(h.store().size(), 0u);
+  EXPECT_FALSE(fs::exists(h.store().filePath()));
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(shown("BlackTween1"));
+  ASSERT_FALSE(h.audio().played.empty());
+  EXPECT_EQ(h.audio().played.back().name, "button");
+  h.advance(150);
+  EXPECT_EQ(h.main().currentLabel(), "playpage") << "the page changes under the full cover";
+  h.advance(100);
+  EXPECT_EQ(h.main().currentLabel(), "instrcutionpage");
+  EXPECT_TRUE(h.settle());
+  EXPECT_FALSE(locked());
+}
+
+TEST_F(TitleFlowTest, TheNextButtonIsDeadForItsFirst800MsThenLeadsToMain) {
+  Harness& h = startAtTitle();
+  h.tap("play_btn");
+  while (h.main().currentLabel() != "instrcutionpage") h.advance(1);
+  h.advance(790);
+  ASSERT_EQ(h.tap("next_btn"), "");
+  h.advance(400);
+  EXPECT_EQ(h.main().currentLabel(), "instrcutionpage");
+  EXPECT_FALSE(h.game().vars.monopen);
+  h.advance(10);
+  EXPECT_FALSE(shown("BlackTween1"));
+  ASSERT_EQ(h.tap("next_btn"), "");
+  EXPECT_TRUE(h.game().vars.monopen);
+  EXPECT_TRUE(main().gametimeStart);
+  EXPECT_EQ(h.game().vars.bgf, 2);
+  while (h.main().currentLabel() != "main") h.advance(1);
+  // Arrival: the set-up ran, the cover is hidden at once, input stays locked until the
+  // hidden cover reaches its frame 10.
+  EXPECT_EQ(h.game().vars.bgf, 3);
+  EXPECT_TRUE(main().once);
+  EXPECT_FALSE(shown("BlackTween1"));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(h.game().vars.lastFrame, 4);
+  EXPECT_EQ(h.game().vars.pframe, "main");
+  Clip* cover = h.find("BlackTween1", nullptr)->as<Clip>();
+  while (cover->currentFrame() < 10) {
+    EXPECT_TRUE(locked()) << "frame " << cover->currentFrame();
+    h.advance(1);
+  }
+  EXPECT_FALSE(locked());
+  EXPECT_TRUE(h.settle());
+}
+
+TEST_F(TitleFlowTest, TheInputLockIsOneSwitchThatDropsPresses) {
+  Harness& h = startAtTitle();
+  main().DisabledFunc();
+  main().Disables();
+  h.tap("play_btn");
+  h.advance(1000);
+  EXPECT_EQ(h.main().currentLabel(), "playpage");
+  EXPECT_TRUE(h.audio().played.empty());
+  main().EnabledFunc();  // one unlock undoes any number of locks
+  h.tap("play_btn");
+  EXPECT_FALSE(h.audio().played.empty());
+}
+
+TEST_F(TitleFlowTest, PlayAgainResetsEverythingAndForgetsTheSavedGame) {
+  Harness& h = startAtTitle();
+  h.tap("play_btn");
+  h.advance(1200);
+  h.tap("next_btn");
+  ASSERT_TRUE(h.settle());
+  h.game().vars.crab_used = true;
+  main().array = {3, 26};
+  main().score = 700;
+  main().saveFun();
+  ASSERT_GT(h.store().size(), 0u);
+  h.main().gotoAndStop(game::screen::kFinal);
+  ASSERT_EQ(h.tap("again_btn"), "");
+  EXPECT_EQ(h.main().currentLabel(), "playpage");
+  EXPECT_EQ(h.game().vars.toJson(), game::MyVar{}.toJson());
+  EXPECT_TRUE(main().array.empty());
+  EXPECT_EQ(main().score, 0);
+  EXPECT_EQ(main().min + ":" + main().sec, "0:0");
+  EXPECT_FALSE(main().once);
+  EXPECT_FALSE(main().gametimeStart);
+  EXPECT_EQ(h.store().size(), 0u);
+  EXPECT_FALSE(shown("loadbtn"));
+}
+
+TEST_F(TitleFlowTest, ContinueRestoresTheRecordAndReturnsToTheSavedView) {
+  saveBeforehand({{"lastFrame", 7}, {"crab_used", true}, {"array", std::vector<int>{5, 2}}, {"score", 63},
+                  {"timerunss", 9}, {"sec", std::string("9")}});
+  Harness& h = startAtTitle();
+  ASSERT_EQ(h.tap("loadbtn"), "");
+  EXPECT_TRUE(main().gametimeStart);
+  EXPECT_TRUE(h.game().vars.crab_used);
+  h.advance(199);
+  EXPECT_EQ(h.main().currentLabel(), "playpage");
+  h.advance(1);
+  EXPECT_EQ(h.main().currentFrame(), 7);
+  EXPECT_EQ(main().array, (std::vector<int>{5, 2}));
+  EXPECT_EQ(main().score, 63);
+  EXPECT_TRUE(main().once);
+}
+
+}  // namespace
+}  // namespace qs
