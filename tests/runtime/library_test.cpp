@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "runtime/library.hpp"
+#include "support/temp_folder.hpp"
 
 namespace qs {
 namespace {
@@ -13,14 +14,10 @@ namespace fs = std::filesystem;
 class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("library-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     write("library.json", R"({"stage": {"width": 800, "height": 480}, "frameRate": 30})");
     write("pictures/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="-5 -5 10 10"><circle r="5"/></svg>)");
     write("fonts/Face.ttf", "not really a font, but it is there");
   }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& name, const std::string& text) {
     fs::create_directories((dir / name).parent_path());
     std::ofstream(dir / name) << text;
@@ -35,7 +32,8 @@ class LibraryTest : public ::testing::Test {
     return false;
   }
 
-  fs::path dir;
+  test::TempFolder folder;
+  const fs::path& dir = folder.path();
   std::vector<std::string> problems;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/shell/main_timeline.hpp"
 #include "harness/harness.hpp"
+#include "support/temp_folder.hpp"
 
 namespace qs {
 namespace {
@@ -14,13 +15,6 @@ constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
 
 class TitleFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    storeDir = fs::path(::testing::TempDir()) / ("title-flow-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(storeDir);
-  }
-  void TearDown() override { fs::remove_all(storeDir); }
-
   Harness& start() {
     harness = std::make_unique<Harness>(Harness::Options{.store = storeDir});
     return *harness;
@@ -42,7 +36,8 @@ class TitleFlowTest : public ::testing::Test {
   bool locked() { return !harness->main().mouseEnabled || !harness->main().mouseChildren; }
   game::MainTimeline& main() { return harness->game().main(); }
 
-  fs::path storeDir;
+  test::TempFolder folder;
+  const fs::path& storeDir = folder.path();
   std::unique_ptr<Harness> harness;
 };
 
@@ -73,7 +68,7 @@ TEST_F(TitleFlowTest, ContinueIsOfferedOnlyForARecordWithAView) {
       {"a saved view", {{"lastFrame", 7}}, true},
   };
   for (const Case& c : cases) {
-    fs::remove_all(storeDir);
+    folder.reset();
     if (!c.record.empty()) saveBeforehand(c.record);
     startAtTitle();
     EXPECT_EQ(shown("loadbtn"), c.offered) << c.what;

@@ -1,4 +1,5 @@
 #include "game/state/my_var.hpp"
+#include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -186,14 +187,8 @@ TEST(MyVarTest, SavedGameCarriesEverythingButTheShellState) {
 
 class MyVarStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    setLogSink([this](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Warning) warnings_.emplace_back(message);
-    });
-  }
-  void TearDown() override { setLogSink({}); }
-
-  std::vector<std::string> warnings_;
+  test::LogCapture log_;
+  std::vector<std::string>& warnings_ = log_.lines;
 };
 
 TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {

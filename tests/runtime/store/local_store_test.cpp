@@ -1,4 +1,6 @@
 #include "runtime/store/local_store.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -40,24 +42,14 @@ std::map<fs::path, std::string> snapshot(const fs::path& folder) {
 
 class LocalStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qs_store_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    setLogSink([this](LogLevel level, std::string_view message) {
-      if (level >= LogLevel::Warning) warnings_.emplace_back(message);
-    });
-  }
-  void TearDown() override {
-    setLogSink({});
-    fs::remove_all(dir_);
-  }
 
   [[nodiscard]] fs::path recordPath() const { return dir_ / "progress.json"; }
   [[nodiscard]] fs::path tempPath() const { return dir_ / "progress.json.tmp"; }
 
-  fs::path dir_;
-  std::vector<std::string> warnings_;
+  test::TempFolder folder_;
+  const fs::path& dir_ = folder_.path();
+  test::LogCapture log_;
+  std::vector<std::string>& warnings_ = log_.lines;
 };
 
 TEST_F(LocalStoreTest, EveryKindRoundTripsExactly) {
