@@ -19,7 +19,8 @@ constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 class SilentAudio : public qs::Audio {
  public:
-  void play(const std::string&, int) override {}
+  qs::SoundId play(const std::string&, int) override { return 0; }
+  void stop(qs::SoundId) override {}
   void stopAll() override {}
 };
 

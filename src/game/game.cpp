@@ -1,5 +1,6 @@
 #include "game/game.hpp"
 
+#include "game/audio/sound_panel.hpp"
 #include "game/shell/shell_behaviours.hpp"
 
 namespace qs::game {
@@ -7,6 +8,7 @@ namespace qs::game {
 Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds) : runtime(rt), store(localStore), audio(sounds) {
   vars.so = &store;
   registerShellBehaviours(*this);
+  registerAudioBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

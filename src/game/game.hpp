@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/audio/sound_desk.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/audio.hpp"
 #include "runtime/runtime.hpp"
@@ -24,6 +25,7 @@ class Game {
   LocalStore& store;
   Audio& audio;
   MyVar vars;
+  SoundDesk sound{audio};
 
   [[nodiscard]] MainTimeline& main() const { return *main_; }
   [[nodiscard]] bool started() const { return main_ != nullptr; }

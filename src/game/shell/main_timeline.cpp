@@ -9,6 +9,8 @@ namespace {
 constexpr double kTitleCoverDelayMs = 100;
 constexpr double kNextButtonDelayMs = 800;
 constexpr double kContinueDelayMs = 200;
+constexpr double kViewCoverMs = 200;
+constexpr double kPanelOpenMs = 200;
 
 const Filter kWhiteGlow = Filter::glow({255, 255, 255, 255}, 1, 5, 5, 2);
 const Filter kYellowGlow = Filter::glow({255, 255, 0, 255}, 1, 5, 5, 2);
@@ -53,9 +55,7 @@ void MainTimeline::EnabledFunc() {
 
 bool MainTimeline::inputLocked() const { return !clip_.mouseEnabled || !clip_.mouseChildren; }
 
-void MainTimeline::playSound(const std::string& name) {
-  if (!ef_mut) game_.audio.play(name, 0);
-}
+void MainTimeline::playSound(const std::string& name) { game_.sound.playSound(name, ef_mut); }
 
 void MainTimeline::initialiseGameFields() {
   array.clear();
@@ -145,7 +145,11 @@ void MainTimeline::arriveAtView(int frame) {
       cover->visible = false;
     }
   }
-  game_.vars.pframe = clip_.currentLabel();
+  const std::string label = clip_.currentLabel();
+  game_.vars.pframe = label;
+  showArrivalArrows();
+  if (label == "main") game_.vars.arrow_board1 = true;
+  if (label == "f7") game_.vars.arrow_board2 = true;
   game_.vars.lastFrame = frame;
   game_.store.set("lastFrame", frame);
   if (frame != screen::kFirstView) coomonfunscalls();
@@ -157,6 +161,65 @@ void MainTimeline::coomonfunscalls() {
   for (const char* cover : {"BlackTween1", "BlackTween"})
     if (DisplayObject* o = control(cover)) o->visible = false;
   once = true;
+  game_.sound.startMusic();
+  armControls();
+}
+
+void MainTimeline::armControls() {
+  using Handler = void (MainTimeline::*)();
+  const std::pair<Arrow, Handler> moves[] = {{Arrow::Left, &MainTimeline::Left_btnFun},
+                                             {Arrow::Right, &MainTimeline::Right_btnFun},
+                                             {Arrow::Up, &MainTimeline::Up_btnFun},
+                                             {Arrow::Down, &MainTimeline::Down_btnFun}};
+  for (const auto& [arrow, handler] : moves)
+    if (DisplayObject* o = control(arrowName(arrow)))
+      o->arm(PointerEventType::Down, "move", [this, h = handler](const PointerEvent&) { (this->*h)(); });
+  if (DisplayObject* mute = control("mute_btn"))
+    mute->arm(PointerEventType::Down, "mutefun", [this](const PointerEvent&) { mutefun(); });
+}
+
+void MainTimeline::showArrivalArrows() {
+  const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
+  for (Arrow a : kArrows)
+    if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
+}
+
+void MainTimeline::hideArrows() {
+  for (Arrow a : kArrows)
+    if (DisplayObject* o = control(arrowName(a))) o->visible = false;
+}
+
+void MainTimeline::move(Arrow arrow) {
+  playSound("button");
+  const auto to = destination(clip_.currentLabel(), arrow);
+  if (!to) return;
+  DisabledFunc();
+  Clip* cover = controlClip("BlackTween");
+  if (cover) cover->visible = true;
+  game_.runtime.setTimeout(clip_, kViewCoverMs, [this, target = *to] {
+    EnabledFunc();
+    if (Clip* c = controlClip("BlackTween")) c->gotoAndPlay(2);
+    clip_.gotoAndStop(target);
+  });
+}
+
+void MainTimeline::mutefun() {
+  if (mutStart) return;
+  mutStart = true;
+  slideSoundPanel(0, kPanelOpenMs);
+}
+
+void MainTimeline::slideSoundPanel(double y, double ms) {
+  DisabledFunc();
+  DisplayObject* panel = control("mute_bg");
+  if (!panel) return EnabledFunc();
+  game_.runtime.tween(panel->shared_from_this(), {.x = 0.0, .y = y}, ms, Ease::QuadOut, [this] { mutTween(); });
+}
+
+void MainTimeline::BgonFun() {
+  game_.sound.startMusic();
+  if (DisplayObject* panel = control("mute_bg"))
+    if (auto* sw = panel->as<Container>()->child("bg_snd"); sw && sw->as<Clip>()) sw->as<Clip>()->gotoAndStop(1);
 }
 
 void MainTimeline::arriveAtFinal() {

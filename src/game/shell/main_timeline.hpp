@@ -5,6 +5,7 @@
 
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
+#include "game/shell/navigation.hpp"
 #include "runtime/filter.hpp"
 
 namespace qs::game {
@@ -69,6 +70,22 @@ class MainTimeline : public Behaviour {
 
   void playSound(const std::string& name);
 
+  // Navigation between views.
+  void Left_btnFun() { move(Arrow::Left); }
+  void Right_btnFun() { move(Arrow::Right); }
+  void Up_btnFun() { move(Arrow::Up); }
+  void Down_btnFun() { move(Arrow::Down); }
+  // Shows the arrows the current view shows on arrival.
+  void showArrivalArrows();
+  void hideArrows();
+
+  // The sound button and panel.
+  void mutefun();
+  void mutTween() { EnabledFunc(); }
+  void BgonFun();
+  // Slides the sound panel to a height; input stays locked for the slide.
+  void slideSoundPanel(double y, double ms);
+
   // A control of the current screen by instance name; null (and a log line) if the content
   // lacks it.
   DisplayObject* control(const std::string& name) const;
@@ -82,6 +99,8 @@ class MainTimeline : public Behaviour {
   void arriveAtFinal();
   void initialiseGameFields();
   void showAndStartTitleCover();
+  void move(Arrow arrow);
+  void armControls();
 
   Clip& clip_;
   Game& game_;
