@@ -3,42 +3,20 @@
 #include <filesystem>
 
 #include "game/shell/main_timeline.hpp"
-#include "harness/harness.hpp"
-#include "support/temp_folder.hpp"
+#include "support/game_fixture.hpp"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
-
-class TitleFlowTest : public ::testing::Test {
+class TitleFlowTest : public test::GameFixture {
  protected:
-  Harness& start() {
-    harness = std::make_unique<Harness>(Harness::Options{.store = storeDir});
-    return *harness;
-  }
-  Harness& startAtTitle() {
-    start().advance(kLoaderMs);
-    EXPECT_EQ(harness->main().currentLabel(), "playpage");
-    return *harness;
-  }
   void saveBeforehand(const std::map<std::string, StoreValue>& values) {
-    LocalStore store(storeDir, Session::kStoreName);
+    LocalStore store(folder.path(), Session::kStoreName);
     for (const auto& [k, v] : values) store.set(k, v);
     ASSERT_TRUE(store.flush());
   }
-  bool shown(const std::string& path) {
-    DisplayObject* o = harness->find(path, nullptr);
-    return o && o->shownOnStage();
-  }
-  bool locked() { return !harness->main().mouseEnabled || !harness->main().mouseChildren; }
-  game::MainTimeline& main() { return harness->game().main(); }
-
-  test::TempFolder folder;
-  const fs::path& storeDir = folder.path();
-  std::unique_ptr<Harness> harness;
 };
 
 TEST_F(TitleFlowTest, TheLoaderStaysStillFiveSecondsThenHandsOverToTheTitlePage) {

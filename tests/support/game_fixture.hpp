@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/shell/main_timeline.hpp"
+#include "harness/harness.hpp"
+#include "support/temp_folder.hpp"
+
+namespace qs::test {
+
+// The real game on the real library, headless, with a saved-game folder of its own.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
+
+  Harness& start() {
+    harness = std::make_unique<Harness>(Harness::Options{.store = folder.path()});
+    return *harness;
+  }
+  Harness& startAtTitle() {
+    start().advance(kLoaderMs);
+    EXPECT_EQ(harness->main().currentLabel(), "playpage");
+    return *harness;
+  }
+  // Plays through the title and the instructions into the first view, as a player does.
+  Harness& startInMain() {
+    Harness& h = startAtTitle();
+    EXPECT_EQ(h.tap("play_btn"), "");
+    EXPECT_TRUE(h.settle());
+    h.advance(800);
+    EXPECT_EQ(h.tap("next_btn"), "");
+    EXPECT_TRUE(h.settle());
+    EXPECT_EQ(h.main().currentLabel(), "main");
+    return h;
+  }
+  // Taps an arrow and waits for the move to end.
+  void walk(const std::string& arrow) {
+    ASSERT_EQ(harness->tap(arrow), "");
+    ASSERT_TRUE(harness->settle());
+  }
+  bool shown(const std::string& path) {
+    DisplayObject* o = harness->find(path, nullptr);
+    return o && o->shownOnStage();
+  }
+  bool locked() { return !harness->main().mouseEnabled || !harness->main().mouseChildren; }
+  game::MainTimeline& main() { return harness->game().main(); }
+
+  TempFolder folder;
+  std::unique_ptr<Harness> harness;
+};
+
+}  // namespace qs::test
