@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness/session.hpp"
+#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "runtime/log.hpp"
@@ -16,13 +17,6 @@ constexpr int kWindowWidth = 1200;  // the stage's 5:3 at a comfortable desktop 
 constexpr int kWindowHeight = 720;
 constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-
-class SilentAudio : public qs::Audio {
- public:
-  qs::SoundId play(const std::string&, int) override { return 0; }
-  void stop(qs::SoundId) override {}
-  void stopAll() override {}
-};
 
 std::filesystem::path storeFolder() {
   std::string prefs = qs::preferencesFolder();
@@ -48,7 +42,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     const qs::Library library = qs::Library::load(assets, problems);
     for (const auto& p : problems) qs::logError("library: " + p);
-    SilentAudio audio;
+    qs::SdlAudio audio(assets / "sounds");
     qs::Session session(library, &rasterizer, storeFolder(), audio);
     qs::Runtime& runtime = session.runtime;
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);

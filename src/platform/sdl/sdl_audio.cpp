@@ -1,0 +1,102 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/log.hpp"
+
+namespace qs {
+
+namespace {
+
+// Enough for the music, a burst of overlapping effects and some to spare.
+constexpr int kChannels = 16;
+constexpr int kChunkFrames = 1024;
+// The sounds are made at this rate, so they load without resampling.
+constexpr int kRate = 22050;
+
+// The mixer is one per process: a second player would share its channels and halt the
+// first one's sounds.
+bool deviceHeld = false;
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {
+  if (deviceHeld) {
+    logWarning("sound: the device is in use by another player; this one stays silent");
+    return;
+  }
+  try {
+    libraries_.emplace(SDL_INIT_AUDIO);
+  } catch (const std::runtime_error& e) {
+    logWarning(std::string("sound: no audio, the game plays silently: ") + e.what());
+    return;
+  }
+  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    logWarning(std::string("sound: cannot open the device, the game plays silently: ") +
+               Mix_GetError());
+    libraries_.reset();
+    return;
+  }
+  channelPlays_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
+  open_ = true;
+  deviceHeld = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (const auto& entry : chunks_) Mix_FreeChunk(entry.second);
+  Mix_CloseAudio();
+  deviceHeld = false;
+}
+
+SoundId SdlAudio::play(const std::string& name, int loops) {
+  if (!open_) return 0;
+  Mix_Chunk* sound = chunk(name);
+  if (sound == nullptr) return 0;
+  const int channel = Mix_PlayChannel(-1, sound, loops >= kForever ? -1 : loops);
+  if (channel < 0) {
+    warnOnce(name, Mix_GetError());
+    return 0;
+  }
+  channelPlays_[channel] = ++lastId_;
+  return lastId_;
+}
+
+void SdlAudio::stop(SoundId id) {
+  const int channel = channelOf(id);
+  if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+bool SdlAudio::playing(SoundId id) const { return channelOf(id) >= 0; }
+
+int SdlAudio::channelOf(SoundId id) const {
+  const auto found = std::find(channelPlays_.begin(), channelPlays_.end(), id);
+  if (found == channelPlays_.end()) return -1;
+  const auto channel = static_cast<int>(found - channelPlays_.begin());
+  return Mix_Playing(channel) != 0 ? channel : -1;
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+  if (const auto found = chunks_.find(name); found != chunks_.end()) return found->second;
+  const std::filesystem::path file = folder_ / (name + ".wav");
+  Mix_Chunk* loaded = Mix_LoadWAV(file.string().c_str());
+  if (loaded == nullptr) warnOnce(name, "cannot read " + file.string() + ": " + Mix_GetError());
+  chunks_.emplace(name, loaded);
+  return loaded;
+}
+
+void SdlAudio::warnOnce(const std::string& name, const std::string& reason) {
+  if (warned_.insert(name).second) logWarning("sound '" + name + "' cannot play: " + reason);
+}
+
+}  // namespace qs
