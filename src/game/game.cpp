@@ -1,6 +1,7 @@
 #include "game/game.hpp"
 
 #include "game/audio/sound_panel.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/shell/shell_behaviours.hpp"
 
 namespace qs::game {
@@ -9,6 +10,7 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds) : runtime(rt), st
   vars.so = &store;
   registerShellBehaviours(*this);
   registerAudioBehaviours(*this);
+  registerInventoryBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/audio/sound_desk.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/audio.hpp"
 #include "runtime/runtime.hpp"
@@ -26,6 +27,7 @@ class Game {
   Audio& audio;
   MyVar vars;
   SoundDesk sound{audio};
+  Inventory inventory{*this};
 
   [[nodiscard]] MainTimeline& main() const { return *main_; }
   [[nodiscard]] bool started() const { return main_ != nullptr; }

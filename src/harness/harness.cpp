@@ -173,8 +173,27 @@ std::string Harness::turn(const std::string& path, int moves) {
 }
 
 std::string Harness::select(int item) {
-  // The bar's icons are `mdN` in its strip.
-  return tap("pannals.content.md" + std::to_string(item));
+  // The bar's icons are `mdN` in its strip; the strip is scrolled a page at a time, as a
+  // player does, until the icon shows in the bar's window.
+  const std::string icon = "pannals.content.md" + std::to_string(item);
+  constexpr int kMostScrolls = 3;
+  for (int scrolls = 0;; ++scrolls) {
+    std::string error;
+    DisplayObject* o = find(icon, &error);
+    DisplayObject* back = find("pannals.mov_dwn", &error);
+    DisplayObject* on = find("pannals.mov_up1", &error);
+    if (!o || !back || !on) return error;
+    if (o->shownOnStage() && reachablePoint(*o)) return tap(icon);
+    const Point at = o->stageBounds().centre();
+    const Rect bar = find("pannals", nullptr)->stageBounds();
+    if (at.y < bar.y || at.y > bar.y + bar.height) return "item " + std::to_string(item) + " is not in the bar";
+    const char* arrow = at.x < back->stageBounds().centre().x ? "pannals.mov_dwn"
+                        : at.x > on->stageBounds().centre().x ? "pannals.mov_up1"
+                                                               : nullptr;
+    if (!arrow || scrolls == kMostScrolls) return "'" + icon + "' is not shown in the bar";
+    if (std::string e = tap(arrow); !e.empty()) return e;
+    if (!settle()) return "the bar did not settle after scrolling";
+  }
 }
 
 void Harness::stepFrame() { advance(1000.0 / library_.frameRate); }

@@ -1,293 +1,68 @@
 #!/usr/bin/env python3
 """Draws the pictures of the title flow and writes their clip classes.
 
-The loading animation, the title, instruction and final pages, their buttons, the two fade
-covers and the stand-in views all come from here, so the pictures and the text fields laid
-over them share one set of coordinates. Run from the repository root:
+The loading animation, the title, instruction and final pages, their buttons and the two fade
+covers all come from here, so the pictures and the text fields laid over them share one set of
+coordinates. Run from the repository root:
 
     python3 tools/art/title_flow.py
 
-It rewrites assets/pictures/title/*.svg, assets/pictures/common/*.svg and
+It rewrites assets/pictures/title/*.svg, the covers and buttons in assets/pictures/common and
 assets/library/title_flow.json; edit this script, not its output.
 """
 
-import json
 import math
 import random
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-PICTURES = ROOT / "assets" / "pictures"
-LIBRARY = ROOT / "assets" / "library"
-
-STAGE_W, STAGE_H = 800, 480
-
-NIGHT = "#141b24"
-DEEP = "#1f2d3a"
-TILE_BLUE = "#2f4858"
-TILE_GREEN = "#4f7a6a"
-CREAM = "#f2e8d5"
-BRASS = "#d9a441"
-AMBER = "#f6c560"
-RED = "#c4453a"
-SOOT = "#0b0f14"
-
-FONT_BODY = "DejaVuSans"
-FONT_TITLE = "DejaVuSans-Bold"
-FONT_LABEL = "DejaVuSansCondensed-Bold"
-
-# A text field draws its first line from the top of its box; the middle of a line's letters
-# sits this many font sizes below the top, which is how labels get centred on a point.
-LETTER_MIDDLE = 0.58
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT_TITLE,
+                     LETTER_MIDDLE, NIGHT, RED, SKY_HIGH, SKY_LOW, SOOT, STAGE_H, STAGE_W, TILE_BLUE,
+                     TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, lamp_glow, line, line_map, mix, num,
+                     path, picture, polygon, rect, star, station_clock, station_wall, text_field, tiles,
+                     wall_lamp, write_library, write_svg)
 
 
-def mix(a, b, t):
-    """The colour t of the way from a to b: every tint below is a blend of two palette colours."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+def plaque_outline(cx, cy, w, h, slant):
+    """A long hexagon, pointed at both ends: the shape of the station's enamel plaque."""
+    x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
+    return [(x0, cy), (x0 + slant, y0), (x1 - slant, y0), (x1, cy), (x1 - slant, y1), (x0 + slant, y1)]
 
 
-BRASS_DARK = mix(BRASS, SOOT, 0.45)
-BRASS_LIGHT = mix(BRASS, CREAM, 0.5)
-GROUT = mix(DEEP, SOOT, 0.5)
-SKY_HIGH = mix(TILE_BLUE, CREAM, 0.8)
-SKY_LOW = mix(CREAM, AMBER, 0.45)
+def emblem(g, cx, cy, w, h, board_w, board_h):
+    """The station's own sign: a brass-rimmed green enamel plaque, a signal lamp in each point,
+    and the deep blue name board in front of it. The name is a text field laid over the board
+    (see emblem_name)."""
+    slant = h * 0.36
+    rim = max(4.0, h * 0.07)
+    inset = rim * 1.9
 
+    def hexagon(d):
+        # Shrinking the height by d on each side keeps the edges parallel when the points move
+        # in by d / sin of the edge's angle, which for this slant is about 1.9 d.
+        return plaque_outline(cx, cy, w - 2 * d * 1.9, h - 2 * d, slant * (h - 2 * d) / h)
 
-# --- SVG writing -----------------------------------------------------------------------------
-
-def num(v):
-    """Short decimal form: pictures are read as text, so keep them legible."""
-    return f"{v:.2f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
-
-
-def attrs(**kw):
-    return "".join(f' {k.rstrip("_").replace("_", "-")}="{num(v)}"' for k, v in kw.items() if v is not None)
-
-
-def rect(x, y, w, h, fill, **kw):
-    return f"<rect{attrs(x=x, y=y, width=w, height=h, fill=fill, **kw)}/>"
-
-
-def circle(cx, cy, r, fill, **kw):
-    return f"<circle{attrs(cx=cx, cy=cy, r=r, fill=fill, **kw)}/>"
-
-
-def ellipse(cx, cy, rx, ry, fill, **kw):
-    return f"<ellipse{attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)}/>"
-
-
-def path(d, fill, **kw):
-    return f"<path{attrs(d=d, fill=fill, **kw)}/>"
-
-
-def polygon(points, fill, **kw):
-    pts = " ".join(f"{num(float(x))},{num(float(y))}" for x, y in points)
-    return f"<polygon{attrs(points=pts, fill=fill, **kw)}/>"
-
-
-def line(x1, y1, x2, y2, stroke, width, **kw):
-    return f"<line{attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, **kw)}/>"
-
-
-def group(children, **kw):
-    return f"<g{attrs(**kw)}>" + "".join(children) + "</g>"
-
-
-class Gradients:
-    """The <defs> of one picture. Every gradient is in user space: the renderer reads plain
-    numbers in bounding-box units as pixels, so fractions there would silently go wrong."""
-
-    def __init__(self):
-        self.defs = []
-
-    def _stops(self, stops):
-        return "".join(f'<stop offset="{num(float(o))}" stop-color="{c}" stop-opacity="{num(float(a))}"/>'
-                       for o, c, a in stops)
-
-    def linear(self, x1, y1, x2, y2, stops):
-        gid = f"g{len(self.defs)}"
-        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse"'
-                         f'{attrs(x1=x1, y1=y1, x2=x2, y2=y2)}>{self._stops(stops)}</linearGradient>')
-        return f"url(#{gid})"
-
-    def radial(self, cx, cy, r, stops):
-        gid = f"g{len(self.defs)}"
-        self.defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse"'
-                         f'{attrs(cx=cx, cy=cy, r=r)}>{self._stops(stops)}</radialGradient>')
-        return f"url(#{gid})"
-
-
-def write_svg(name, box, body, grads=None):
-    """box is the viewBox (x, y, w, h); width and height match it so one unit is one stage pixel."""
-    x, y, w, h = box
-    defs = f"<defs>{''.join(grads.defs)}</defs>\n" if grads and grads.defs else ""
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" '
-            f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n{defs}' + "\n".join(body) + "\n</svg>\n")
-    out = PICTURES / f"{name}.svg"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(text)
-
-
-# --- station parts -------------------------------------------------------------------------
-
-def tiles(x, y, w, h, fill, tw=40, th=20, seed=1):
-    """Brick-bond wall tiles: a base, a few tiles a shade off for texture, then the grout."""
-    rng = random.Random(seed)
-    out = [rect(x, y, w, h, fill)]
-    rows = math.ceil(h / th)
-    for r in range(rows):
-        shift = tw / 2 if r % 2 else 0
-        for c in range(-1, math.ceil(w / tw) + 1):
-            if rng.random() < 0.12:
-                tx = max(x, x + c * tw + shift)
-                tx2 = min(x + w, x + c * tw + shift + tw)
-                ty2 = min(y + h, y + r * th + th)
-                if tx2 > tx:
-                    shade = mix(fill, CREAM if rng.random() < 0.5 else SOOT, 0.06)
-                    out.append(rect(tx, y + r * th, tx2 - tx, ty2 - y - r * th, shade))
-    d = []
-    for r in range(1, rows):
-        d.append(f"M{num(x)} {num(y + r * th)}h{num(w)}")
-    for r in range(rows):
-        shift = tw / 2 if r % 2 else 0
-        seg = min(th, y + h - (y + r * th))
-        c = 0
-        while x + c * tw + shift < x + w:
-            vx = x + c * tw + shift
-            if vx > x:
-                d.append(f"M{num(vx)} {num(y + r * th)}v{num(seg)}")
-            c += 1
-    out.append(path("".join(d), "none", stroke=GROUT, stroke_width=1.5, stroke_opacity=0.8))
+    out = [polygon([(x + 4, y + 5) for x, y in hexagon(0)], SOOT, opacity=0.4),
+           polygon(hexagon(0), g.linear(0, cy - h / 2, 0, cy + h / 2, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
+           polygon(hexagon(rim), TILE_GREEN),
+           polygon(hexagon(inset), "none", stroke=CREAM, stroke_width=max(1.5, h * 0.012), opacity=0.8)]
+    # Rivets at the rim's corners.
+    for x, y in hexagon(rim / 2):
+        out.append(circle(x, y, rim * 0.32, BRASS_DARK))
+    board_x = cx - board_w / 2
+    lamp_r = h * 0.075
+    bezel = lamp_r + rim * 0.45
+    for side in (-1, 1):
+        lx = cx + side * (board_w / 2 + rim * 0.5 + bezel)
+        out += [circle(lx, cy, bezel, BRASS, stroke=BRASS_DARK, stroke_width=1.5),
+                circle(lx, cy, lamp_r, AMBER),
+                circle(lx - lamp_r * 0.3, cy - lamp_r * 0.3, lamp_r * 0.35, CREAM, opacity=0.9)]
+    out += [rect(board_x + 4, cy - board_h / 2 + 5, board_w, board_h, SOOT, opacity=0.4),
+            rect(board_x, cy - board_h / 2, board_w, board_h, DEEP, stroke=BRASS, stroke_width=3, rx=4)]
     return out
 
 
-def station_wall(g, top=0, frieze=318, dado_end=380):
-    """The tiled wall of the platforms: blue above, a deep band, green dado below."""
-    out = tiles(0, top, STAGE_W, frieze - top, TILE_BLUE, seed=3)
-    out.append(rect(0, frieze, STAGE_W, 14, DEEP))
-    out.append(rect(0, frieze + 3, STAGE_W, 2, BRASS, opacity=0.7))
-    out.append(rect(0, frieze + 10, STAGE_W, 2, BRASS, opacity=0.7))
-    out += tiles(0, frieze + 14, STAGE_W, dado_end - frieze - 14, TILE_GREEN, tw=30, th=15, seed=4)
-    # The vault of the ceiling throws the top of the wall into shadow.
-    out.append(rect(0, top, STAGE_W, 120, g.linear(0, top, 0, top + 120,
-                                                    [(0, SOOT, 0.85), (1, SOOT, 0)])))
-    return out
-
-
-def lamp_glow(g, cx, cy, r, strength=0.45):
-    return circle(cx, cy, r, g.radial(cx, cy, r, [(0, AMBER, strength), (0.45, AMBER, strength * 0.3),
-                                                  (1, AMBER, 0)]))
-
-
-def hanging_lamp(g, cx, top, drop):
-    """A brass shade on a rod from the vault, with its pool of light on the wall."""
-    y = top + drop
-    return [
-        lamp_glow(g, cx, y + 50, 150, 0.55),
-        line(cx, top, cx, y, BRASS_DARK, 3),
-        path(f"M{cx - 26} {y + 16}L{cx - 12} {y}H{cx + 12}L{cx + 26} {y + 16}Z", BRASS,
-             stroke=BRASS_DARK, stroke_width=1.5),
-        ellipse(cx, y + 18, 16, 6, AMBER),
-        ellipse(cx, y + 18, 8, 3, CREAM),
-    ]
-
-
-def wall_lamp(g, cx, cy):
-    """A globe on a bracket, for the street front."""
-    return [
-        lamp_glow(g, cx, cy, 90, 0.5),
-        rect(cx - 4, cy + 10, 8, 18, BRASS_DARK),
-        circle(cx, cy, 13, AMBER, stroke=BRASS, stroke_width=3),
-        circle(cx - 4, cy - 4, 4, CREAM, opacity=0.9),
-    ]
-
-
-def station_clock(cx, cy, r, hour, minute):
-    """The old platform clock: brass case, cream face, twelve marks and two hands."""
-    marks = []
-    for k in range(12):
-        a = math.radians(k * 30)
-        inner = r * (0.70 if k % 3 == 0 else 0.78)
-        marks.append(f"M{num(cx + math.sin(a) * inner)} {num(cy - math.cos(a) * inner)}"
-                     f"L{num(cx + math.sin(a) * r * 0.88)} {num(cy - math.cos(a) * r * 0.88)}")
-    ha = math.radians((hour % 12 + minute / 60) * 30)
-    ma = math.radians(minute * 6)
-    return [
-        circle(cx + 3, cy + 4, r + 6, SOOT, opacity=0.45),
-        circle(cx, cy, r + 6, BRASS, stroke=BRASS_DARK, stroke_width=2),
-        circle(cx, cy, r, CREAM),
-        path("".join(marks), "none", stroke=NIGHT, stroke_width=max(2.0, r * 0.06), stroke_linecap="round"),
-        line(cx, cy, num(cx + math.sin(ha) * r * 0.5), num(cy - math.cos(ha) * r * 0.5), NIGHT, r * 0.1,
-             stroke_linecap="round"),
-        line(cx, cy, num(cx + math.sin(ma) * r * 0.78), num(cy - math.cos(ma) * r * 0.78), NIGHT, r * 0.06,
-             stroke_linecap="round"),
-        circle(cx, cy, r * 0.08, RED),
-    ]
-
-
-def roundel(cx, cy, r, ring, bar_w, bar_h):
-    """The station sign: a red ring behind a deep blue name bar. The name is a text field
-    laid over the bar (see roundel_name)."""
-    return [
-        circle(cx + 4, cy + 5, r, SOOT, opacity=0.4),
-        circle(cx, cy, r - ring / 2, CREAM, stroke=RED, stroke_width=ring),
-        rect(cx - bar_w / 2 + 4, cy - bar_h / 2 + 5, bar_w, bar_h, SOOT, opacity=0.4),
-        rect(cx - bar_w / 2, cy - bar_h / 2, bar_w, bar_h, DEEP, stroke=BRASS, stroke_width=3, rx=4),
-    ]
-
-
-def roundel_name(cx, cy, bar_w, size):
-    return text_field(FONT_TITLE, size, CREAM, cx - bar_w / 2, cy - LETTER_MIDDLE * size, bar_w,
+def emblem_name(cx, cy, board_w, size):
+    return text_field(FONT_TITLE, size, CREAM, cx - board_w / 2, cy - LETTER_MIDDLE * size, board_w,
                       math.ceil(size * 1.3), "Quarvel Station", align="center")
-
-
-def line_map(x, y):
-    """A framed map of the lines, 96 x 106, for a spot of colour on a wall."""
-    out = [rect(x + 3, y + 4, 96, 106, SOOT, opacity=0.4), rect(x, y, 96, 106, BRASS, rx=3),
-           rect(x + 6, y + 6, 84, 94, CREAM)]
-    for colour, d in [(RED, "M14 34H56L80 58"), (TILE_GREEN, "M16 84L46 54V18"),
-                      (TILE_BLUE, "M12 66H84"), (BRASS, "M60 18V92")]:
-        out.append(path(d, "none", stroke=colour, stroke_width=4, stroke_linecap="round",
-                        stroke_linejoin="round", transform=f"translate({x} {y})"))
-    for sx, sy in [(46, 34), (60, 66), (46, 66), (60, 92), (16, 84)]:
-        out.append(circle(x + sx, y + sy, 4, CREAM, stroke=NIGHT, stroke_width=1.5))
-    return out
-
-
-def star(cx, cy, outer, inner, points=5):
-    pts = []
-    for k in range(points * 2):
-        a = math.radians(k * 180 / points)
-        rr = outer if k % 2 == 0 else inner
-        pts.append((cx + math.sin(a) * rr, cy - math.cos(a) * rr))
-    return "M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts) + "Z"
-
-
-# --- clip data -------------------------------------------------------------------------------
-
-def text_field(font, size, color, x, y, w, h, value, align="left", wrap=False, name=None):
-    child = {}
-    if name:
-        child["name"] = name
-    field = {"font": font, "size": size, "color": color, "width": round(w), "height": round(h),
-             "align": align, "value": value}
-    if wrap:
-        field["wrap"] = True
-    child["text"] = field
-    child["x"] = round(x, 1)
-    child["y"] = round(y, 1)
-    return child
-
-
-def picture(pic, x=0, y=0, **extra):
-    child = {"picture": pic}
-    if x or y:
-        child["x"] = x
-        child["y"] = y
-    child.update(extra)
-    return child
 
 
 # --- loading animation ----------------------------------------------------------------------
@@ -447,14 +222,14 @@ def draw_loader_arrival():
     body.append(ellipse(400, 372, 190, 10, AMBER, opacity=0.25))
     # The sign on top of the pavilion.
     body.append(rect(396, 150, 8, 40, BRASS_DARK))
-    body += roundel(400, ARRIVAL_SIGN_Y, 66, 18, ARRIVAL_BAR_W, 36)
+    body += emblem(g, 400, ARRIVAL_SIGN_Y, 350, 96, ARRIVAL_BAR_W, 36)
     write_svg("title/loader_arrival", (0, 0, STAGE_W, STAGE_H), body, g)
 
 
 def loader_class():
     children = [
         picture("title/loader_arrival", **{"from": 1, "to": 1}),
-        roundel_name(400, ARRIVAL_SIGN_Y, ARRIVAL_BAR_W, 28) | {"from": 1, "to": 1},
+        emblem_name(400, ARRIVAL_SIGN_Y, ARRIVAL_BAR_W, 28) | {"from": 1, "to": 1},
         picture("title/loader_tunnel", **{"from": 2, "to": LOADER_FRAMES}),
     ]
     # Key every few frames so the straight tweens between keys follow the braking curve.
@@ -495,9 +270,12 @@ def draw_black():
 
 
 def cover_class(frames, keys):
-    # The covers only hide the screen; the input lock is what holds taps off meanwhile.
+    # The covers only hide the screen; the input lock is what holds taps off meanwhile. A tap on
+    # a picture belongs to the clip holding it, so the black sits in a sheet that takes no input:
+    # faded out but still shown, a cover must let every tap through to the view.
     return {"frames": frames,
-            "children": [{"name": "cover", "picture": "common/black", "mouseEnabled": False, "keys": keys}]}
+            "children": [{"name": "cover", "clip": "CoverSheet", "mouseEnabled": False, "mouseChildren": False,
+                          "keys": keys}]}
 
 
 # --- buttons ---------------------------------------------------------------------------------
@@ -547,7 +325,7 @@ def button_class(plate, label):
 # --- title page ------------------------------------------------------------------------------
 
 TITLE_SIGN = (400, 150)
-TITLE_BAR_W = 540
+TITLE_BAR_W = 500
 TITLE_SIZE = 52
 
 
@@ -555,7 +333,7 @@ def draw_title_backdrop():
     g = Gradients()
     cx, cy = TITLE_SIGN
     body = station_wall(g)
-    body += hanging_lamp(g, 150, 0, 36) + hanging_lamp(g, 650, 0, 36)
+    body += hanging_lamp(g, 230, 0, 16) + hanging_lamp(g, 570, 0, 16)
     # Track pit, then the near platform with its warning edge.
     body.append(rect(0, 380, STAGE_W, 34, SOOT))
     body.append(rect(0, 392, STAGE_W, 3, BRASS_DARK))
@@ -567,7 +345,7 @@ def draw_title_backdrop():
     body += station_clock(70, 246, 36, 11, 52)
     body.append(rect(66, 196, 8, 14, BRASS_DARK))
     body += line_map(684, 196)
-    body += roundel(cx, cy, 118, 30, TITLE_BAR_W, 70)
+    body += emblem(g, cx, cy, 640, 190, TITLE_BAR_W, 70)
     # The strip for the subtitle.
     body.append(rect(270 + 3, 272 + 4, 260, 34, SOOT, opacity=0.4))
     body.append(rect(270, 272, 260, 34, CREAM, rx=3, stroke=BRASS, stroke_width=2))
@@ -578,7 +356,7 @@ def title_backdrop_class():
     cx, cy = TITLE_SIGN
     return {"frames": 1, "children": [
         picture("title/backdrop"),
-        roundel_name(cx, cy, TITLE_BAR_W, TITLE_SIZE),
+        emblem_name(cx, cy, TITLE_BAR_W, TITLE_SIZE),
         text_field(FONT_LABEL, 22, NIGHT, 270, 289 - LETTER_MIDDLE * 22, 260, 30, "Find the way out",
                    align="center"),
     ]}
@@ -758,41 +536,10 @@ def final_backdrop_class():
     ]}
 
 
-# --- stand-in views -------------------------------------------------------------------------
-
-VIEWS = [("Symbol5_66", "main"), ("Symbol9_300", "f1"), ("Symbol71_372", "f2"), ("Symbol95_399", "f3"),
-         ("Symbol97_455", "f4"), ("Symbol170_489", "f5"), ("Symbol174_545", "f6"), ("Symbol175_621", "f7"),
-         ("Symbol176_654", "f8"), ("Symbol177_688", "f9")]
-PLACEHOLDER_SIGN = (300, 200, 200, 80)
-
-
-def draw_view_placeholder():
-    g = Gradients()
-    body = tiles(0, 0, STAGE_W, STAGE_H, DEEP, seed=11)
-    body.append(rect(0, 0, STAGE_W, STAGE_H, g.radial(400, 240, 420, [(0, SOOT, 0), (1, SOOT, 0.6)])))
-    x, y, w, h = PLACEHOLDER_SIGN
-    body.append(rect(x + 4, y + 5, w, h, SOOT, rx=6, opacity=0.5))
-    body.append(rect(x, y, w, h, BRASS, rx=6))
-    body.append(rect(x + 6, y + 6, w - 12, h - 12, TILE_BLUE, rx=3, stroke=CREAM, stroke_width=1.5))
-    write_svg("common/view_placeholder", (0, 0, STAGE_W, STAGE_H), body, g)
-
-
-def placeholder_class(label):
-    x, y, w, h = PLACEHOLDER_SIGN
-    size = 40
-    return {"frames": 1, "children": [
-        picture("common/view_placeholder"),
-        text_field(FONT_TITLE, size, CREAM, x, y + h / 2 - LETTER_MIDDLE * size, w, 50, label, align="center",
-                   name="label"),
-    ]}
-
-
-# ---------------------------------------------------------------------------------------------
-
 def main():
     for draw in (draw_loader_arrival, draw_loader_tunnel, draw_train_front, draw_headlight_glow,
                  draw_progress_bar, draw_black, draw_rate_button, draw_title_backdrop, draw_instructions,
-                 draw_final, draw_view_placeholder):
+                 draw_final):
         draw()
     draw_plate("common/button_red", RED)
     draw_plate("common/button_blue", TILE_BLUE)
@@ -805,6 +552,7 @@ def main():
                                         {"frame": 11, "alpha": 0}]),
         "BlackTweenCover": cover_class(8, [{"frame": 1, "alpha": 1, "tween": True},
                                            {"frame": 8, "alpha": 0}]),
+        "CoverSheet": {"frames": 1, "children": [picture("common/black")]},
         "TitleBackdrop": title_backdrop_class(),
         "PlayButton": button_class("common/button_red", "Play"),
         "ContinueButton": button_class("common/button_blue", "Continue"),
@@ -814,10 +562,7 @@ def main():
         "InstructionBackdrop": instruction_backdrop_class(),
         "FinalBackdrop": final_backdrop_class(),
     }
-    for cls, label in VIEWS:
-        classes[cls] = placeholder_class(label)
-    LIBRARY.mkdir(parents=True, exist_ok=True)
-    (LIBRARY / "title_flow.json").write_text(json.dumps({"classes": classes}, indent=1, ensure_ascii=False) + "\n")
+    write_library("title_flow", classes)
 
 
 if __name__ == "__main__":

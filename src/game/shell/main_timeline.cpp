@@ -163,6 +163,7 @@ void MainTimeline::coomonfunscalls() {
   once = true;
   game_.sound.startMusic();
   armControls();
+  game_.inventory.setUpForGame();
 }
 
 void MainTimeline::armControls() {

@@ -1,0 +1,424 @@
+#!/usr/bin/env python3
+"""Draws the inventory bar, the item caption and the examine panel, and writes their classes.
+
+The bar is a brass tray at the bottom of every view. Its strip of slots and icons slides
+behind the tray's window; the runtime has no masks, so the tray's ends are drawn above the
+strip and the game hides whatever of the strip reaches past the tray. Run from the
+repository root:
+
+    python3 tools/art/inventory.py
+
+It rewrites assets/pictures/inventory/*.svg and assets/library/inventory.json, and places the
+bar, the caption, the counting marker and the panel on the views of the main timeline in
+assets/library/ads.json (only those four lines). The icons' pictures, items/itemNN.svg, are
+drawn by tools/art/items.py. Edit this script, not its output.
+"""
+
+import json
+
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE,
+                     LIBRARY, NIGHT, RED, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, line, mix, num,
+                     path, picture, polygon, rect, star, text_field, write_library, write_svg)
+
+# The captions; the game's item catalogue holds the same names, and a test compares them.
+ITEM_NAMES = [
+    "Needle", "Steel piece", "Iron piece", "Plate", "Cylinder", "Valve", "Key", "Paper 1", "Paper 2",
+    "Black piece", "Salt paper", "Switch", "Shovel", "Paper 3", "Button 4", "Button 5", "Button 6", "Button 1",
+    "Button 2", "Button 3", "Rod", "Paper 4", "Iron plate", "Knife", "Hammer", "Iron board", "Paper 5", "Wheel 1",
+    "Handle", "Paper 6", "Torch", "Battery", "Lit torch", "Wheel 2", "Axe", "Screws",
+]
+STACKED = (2, 3, 4, 5, 10)      # the icons that show how many pieces are held
+BOARD = 26                      # the iron board, whose icon carries the placed mark
+
+# --- the bar -----------------------------------------------------------------------------------
+
+BAR_X, BAR_Y, BAR_W, BAR_H = 200, 404, 400, 76
+END_W = 44                      # each tray end; the window lies between them
+WINDOW_W = BAR_W - 2 * END_W
+ICON = 56                       # the icons' pictures are this size, centred on their origin
+SLOT_PITCH = 64
+PAGE = 321                      # the strip scrolls a page at a time: 0, -321, -642, -963
+PAGES = 4
+SLOTS_PER_PAGE = 5
+SLOT_Y = 40
+FIRST_SLOT_X = END_W + ICON // 2
+# One marker for every slot the strip can bring into the window. The most items a player can
+# hold at once stays below this: papers, pieces and tools are spent as the chains go on.
+MARKERS = PAGES * SLOTS_PER_PAGE
+PARKED = (1500, 1000)           # where icons wait while not held, in strip coordinates
+WELL = 60                       # a slot's well, a little larger than its icon
+
+
+def slot_position(k):
+    page, j = divmod(k, SLOTS_PER_PAGE)
+    return FIRST_SLOT_X + PAGE * page + SLOT_PITCH * j, SLOT_Y
+
+
+def draw_tray():
+    """The tray's body under the strip: a brass frame round a dark enamel channel."""
+    g = Gradients()
+    body = [
+        rect(0, 0, BAR_W, BAR_H, g.linear(0, 0, 0, BAR_H, [(0, BRASS_LIGHT, 1), (0.5, BRASS, 1), (1, BRASS_DARK, 1)]),
+             rx=12),
+        rect(END_W - 4, 5, WINDOW_W + 8, BAR_H - 10, g.linear(0, 5, 0, BAR_H - 5, [(0, SOOT, 1), (1, NIGHT, 1)]),
+             rx=6),
+        rect(END_W - 4, 5, WINDOW_W + 8, 4, SOOT, opacity=0.6),
+    ]
+    write_svg("inventory/tray", (0, 0, BAR_W, BAR_H), body, g)
+
+
+def draw_tray_end(side):
+    """An end cap, drawn above the strip so the strip's neighbouring slots pass under it. The
+    left one is drawn; the right one is its mirror image."""
+    g = Gradients()
+    w, h = END_W, BAR_H
+    outer = (f"M12 0H{w}V{h}H12Q0 {h} 0 {h - 12}V12Q0 0 12 0Z")
+    body = [
+        path(outer, g.linear(0, 0, 0, h, [(0, BRASS_LIGHT, 1), (0.5, BRASS, 1), (1, BRASS_DARK, 1)])),
+        # The inner lip throws a shadow onto the channel.
+        rect(w - 4, 5, 4, h - 10, g.linear(w - 4, 0, w, 0, [(0, BRASS_DARK, 1), (1, SOOT, 1)])),
+        circle(10, 10, 2.2, BRASS_DARK), circle(10, h - 10, 2.2, BRASS_DARK),
+    ]
+    if side == "right":
+        body = [f'<g transform="translate({w} 0) scale(-1 1)">' + "".join(body) + "</g>"]
+    write_svg(f"inventory/tray_end_{side}", (0, 0, w, h), body, g)
+
+
+ARROW_W, ARROW_H = 30, 48
+
+
+def draw_scroll_button(side):
+    """An enamel plate with a chevron, pointing the way the strip's later slots come from."""
+    g = Gradients()
+    w, h = ARROW_W, ARROW_H
+    k = 1 if side == "right" else -1
+    chevron = f"M{num(-5.0 * k)} -11L{num(6.0 * k)} 0L{num(-5.0 * k)} 11"
+    body = [
+        rect(-w / 2 + 1.5, -h / 2 + 2, w, h, SOOT, rx=7, opacity=0.5),
+        rect(-w / 2, -h / 2, w, h, g.linear(0, -h / 2, 0, h / 2, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=7),
+        rect(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, TILE_GREEN, rx=4),
+        path(chevron, "none", stroke=CREAM, stroke_width=4.5, stroke_linecap="round", stroke_linejoin="round"),
+    ]
+    write_svg(f"inventory/scroll_{side}", (-w / 2, -h / 2, w + 2, h + 2), body, g)
+
+
+def draw_slot(lit):
+    """A slot's well; lit, it marks where the selected item sits."""
+    g = Gradients()
+    r = WELL / 2 - 1
+    body = [
+        rect(-r, -r, 2 * r, 2 * r, g.linear(0, -r, 0, r, [(0, SOOT, 1), (1, mix(DEEP, SOOT, 0.4), 1)]), rx=9,
+             stroke=mix(BRASS_DARK, SOOT, 0.3), stroke_width=1.5),
+    ]
+    if lit:
+        body += [rect(-r + 2, -r + 2, 2 * r - 4, 2 * r - 4,
+                      g.radial(0, 0, r, [(0, AMBER, 0.55), (0.7, AMBER, 0.18), (1, AMBER, 0.05)]), rx=8),
+                 rect(-r, -r, 2 * r, 2 * r, "none", rx=9, stroke=AMBER, stroke_width=2.5)]
+    else:
+        body.append(rect(-r + 3, -r + 3, 2 * r - 6, 2 * r - 6, "none", rx=7, stroke=DEEP, stroke_width=1))
+    write_svg(f"inventory/slot{'_lit' if lit else ''}", (-WELL / 2, -WELL / 2, WELL, WELL), body, g)
+
+
+def draw_icon_parts():
+    half = ICON / 2
+    # The whole square takes a tap, not only the drawn strokes of the item.
+    write_svg("inventory/icon_hit", (-half, -half, ICON, ICON),
+              [rect(-half, -half, ICON, ICON, CREAM, rx=8, opacity=0.03)])
+    g = Gradients()
+    write_svg("inventory/icon_glow", (-half, -half, ICON, ICON),
+              [circle(0, 0, half, g.radial(0, 0, half, [(0, CREAM, 0.5), (0.6, AMBER, 0.35), (1, AMBER, 0)]))])
+    write_svg("inventory/icon_ring", (-WELL / 2, -WELL / 2, WELL, WELL),
+              [circle(0, 0, WELL / 2 - 2.5, "none", stroke=CREAM, stroke_width=2, opacity=0.9),
+               circle(0, 0, WELL / 2 - 5, "none", stroke=AMBER, stroke_width=2.5)])
+    write_svg("inventory/count_badge", (-10, -10, 20, 20),
+              [circle(0, 0, 9.5, RED, stroke=CREAM, stroke_width=1.5)])
+    write_svg("inventory/board_mark", (-10, -10, 20, 20),
+              [circle(0, 0, 9.5, DEEP, stroke=BRASS, stroke_width=1.5),
+               path(star(0, 0.6, 7, 3), AMBER, stroke=BRASS_DARK, stroke_width=0.8, stroke_linejoin="round")])
+
+
+BADGE = (18, 18)                # the count badge's middle, from the icon's centre
+MARK = (18, -18)                # the board's placed mark
+BADGE_SIZE = 12
+
+
+def icon_class(item):
+    """Frame 1 the item; frame 2 the item selected: lit from behind and ringed."""
+    children = [
+        picture("inventory/icon_hit"),
+        picture("inventory/icon_glow", **{"from": 2, "to": 2}),
+        picture(f"items/item{item:02d}"),
+        picture("inventory/icon_ring", **{"from": 2, "to": 2}),
+    ]
+    if item in STACKED:
+        bx, by = BADGE
+        children.append(picture("inventory/count_badge", bx, by))
+        children.append(text_field(FONT_LABEL, BADGE_SIZE, CREAM, bx - 10, by - LETTER_MIDDLE * BADGE_SIZE, 20,
+                                   BADGE_SIZE + 4, "1", align="center", name="gtxt"))
+    if item == BOARD:
+        mx, my = MARK
+        children.append({"name": "b1", "clip": "IronBoardMark", "x": mx, "y": my})
+    return {"frames": 2, "children": children}
+
+
+def strip_class():
+    children = []
+    for k in range(MARKERS):
+        x, y = slot_position(k)
+        children.append({"name": f"nn{k}", "clip": "SlotMarker", "x": x, "y": y})
+    for item in range(1, len(ITEM_NAMES) + 1):
+        children.append({"name": f"md{item}", "clip": f"ItemIcon{item:02d}", "x": PARKED[0], "y": PARKED[1]})
+    return {"frames": 1, "children": children}
+
+
+def bar_class():
+    return {"frames": 1, "children": [
+        {"name": "tray", "picture": "inventory/tray"},
+        {"name": "content", "clip": "InventoryStrip", "x": 0, "y": 0},
+        picture("inventory/tray_end_left"),
+        picture("inventory/tray_end_right", BAR_W - END_W, 0),
+        {"name": "mov_dwn", "clip": "ScrollButtonLeft", "x": END_W / 2, "y": BAR_H / 2},
+        {"name": "mov_up1", "clip": "ScrollButtonRight", "x": BAR_W - END_W / 2, "y": BAR_H / 2},
+    ]}
+
+
+# --- the caption -------------------------------------------------------------------------------
+
+# Over the bar's left half: the middle is where the view's down arrow sits.
+CAPTION_X, CAPTION_Y = 290, 388
+CAPTION_W, CAPTION_H = 150, 24
+CAPTION_SIZE = 15
+
+
+def draw_caption_plaque():
+    w, h = CAPTION_W, CAPTION_H
+    body = [rect(-w / 2 + 2, -h / 2 + 2, w, h, SOOT, rx=h / 2, opacity=0.5),
+            rect(-w / 2, -h / 2, w, h, DEEP, rx=h / 2, stroke=BRASS, stroke_width=2)]
+    write_svg("inventory/caption_plaque", (-w / 2, -h / 2, w + 2, h + 2), body)
+
+
+def caption_class():
+    frames = len(ITEM_NAMES) + 1
+    children = [picture("inventory/caption_plaque", **{"from": 2, "to": frames})]
+    for item, name in enumerate(ITEM_NAMES, start=1):
+        children.append(text_field(FONT_LABEL, CAPTION_SIZE, CREAM, -CAPTION_W / 2,
+                                   -LETTER_MIDDLE * CAPTION_SIZE, CAPTION_W, CAPTION_SIZE + 6, name,
+                                   align="center") | {"from": item + 1, "to": item + 1})
+    return {"frames": frames, "children": children}
+
+
+# --- the examine panel -----------------------------------------------------------------------------
+
+# Clear of the arrows, the clock and the buttons at the top, and of the bar.
+PANEL = (100, 60, 600, 280)
+PANEL_FRAME = 10
+CLOSE = (PANEL[0] + PANEL[2] - 24, PANEL[1] + 24)
+SHOWN_AT = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2 + 4)
+PAPER_RIBBONS = {
+    # class: the ribbon round that paper's roll, so the six read apart
+    "Symbol257_179": RED,
+    "Symbol270_176": TILE_GREEN,
+    "Symbol292_186": TILE_BLUE,
+    "Symbol323_168": AMBER,
+    "Symbol330_170": mix(RED, SOOT, 0.45),
+    "Symbol161copy_183": mix(TILE_BLUE, CREAM, 0.45),
+}
+# What each open frame shows, in frame order from 2.
+PANEL_CONTENT = ["Symbol326_151", "Symbol323_168", "Symbol330_170", "Symbol121_172", "Symbol270_176",
+                 "Symbol257_179", "Symbol158_181", "Symbol161copy_183", "Symbol292_186"]
+
+
+def draw_panel_board():
+    g = Gradients()
+    x, y, w, h = PANEL
+    f = PANEL_FRAME
+    body = [
+        rect(x + 6, y + 8, w - 6, h - 8, SOOT, rx=14, opacity=0.55),
+        rect(x, y, w - 6, h - 8, g.linear(0, y, 0, y + h, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=14),
+        rect(x + f, y + f, w - 6 - 2 * f, h - 8 - 2 * f,
+             g.radial(x + w / 2, y + h / 2, w / 2, [(0, mix(TILE_GREEN, DEEP, 0.35), 1), (1, mix(DEEP, SOOT, 0.3), 1)]),
+             rx=8),
+        rect(x + f + 6, y + f + 6, w - 18 - 2 * f, h - 20 - 2 * f, "none", rx=5, stroke=CREAM, stroke_width=1.2,
+             opacity=0.35),
+    ]
+    for cx in (x + 22, x + w - 28):
+        for cy in (y + 22, y + h - 30):
+            body.append(circle(cx, cy, 3.2, BRASS_DARK))
+    write_svg("inventory/panel_board", (x, y, w, h), body, g)
+
+
+def draw_paper_roll(cls, ribbon):
+    """A rolled paper tied with its ribbon, lying on the board, waiting to be opened."""
+    g = Gradients()
+    body = [
+        ellipse(6, 58, 170, 14, SOOT, opacity=0.35),
+        rect(-150, -42, 300, 84, g.linear(0, -42, 0, 42, [(0, CREAM, 1), (0.55, mix(CREAM, AMBER, 0.2), 1),
+                                                         (1, mix(CREAM, BRASS_DARK, 0.45), 1)]), rx=10),
+        ellipse(-150, 0, 16, 42, mix(CREAM, BRASS_DARK, 0.3)),
+        ellipse(-150, 0, 7, 20, mix(CREAM, SOOT, 0.55)),
+        ellipse(150, 0, 16, 42, mix(CREAM, AMBER, 0.15), stroke=mix(CREAM, BRASS_DARK, 0.4), stroke_width=2),
+        path("M-120 -30H110M-120 -14H120M-120 2H100M-120 18H115", "none", stroke=mix(CREAM, SOOT, 0.25),
+             stroke_width=1.2, opacity=0.35),
+        rect(-14, -44, 28, 88, ribbon),
+        path("M-14 40L-26 64L-8 56M14 40L26 64L8 56", ribbon, stroke=ribbon, stroke_width=2, stroke_linejoin="round"),
+        circle(0, 0, 15, mix(ribbon, SOOT, 0.25), stroke=mix(ribbon, CREAM, 0.4), stroke_width=2),
+    ]
+    write_svg(f"inventory/examine/{cls}", (-180, -70, 360, 140), body, g)
+
+
+def draw_torch():
+    """The torch with its battery lid open."""
+    g = Gradients()
+    body = [
+        ellipse(0, 66, 190, 12, SOOT, opacity=0.35),
+        rect(-170, -34, 230, 68, g.linear(0, -34, 0, 34, [(0, mix(RED, CREAM, 0.2), 1), (1, mix(RED, SOOT, 0.45), 1)]),
+             rx=14),
+        path("M60 -34L120 -62H150V62H120L60 34Z", g.linear(0, -62, 0, 62, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
+        ellipse(150, 0, 14, 62, mix(CREAM, AMBER, 0.3), stroke=BRASS_DARK, stroke_width=3),
+        rect(-130, -20, 150, 40, SOOT, rx=6),
+        rect(-124, -14, 138, 28, mix(DEEP, SOOT, 0.5), rx=4),
+        path("M-130 -20L-150 -70H-10L20 -20Z", mix(RED, SOOT, 0.3), stroke=SOOT, stroke_width=2,
+             stroke_linejoin="round"),
+        rect(-18, -48, 24, 14, mix(CREAM, DEEP, 0.4), rx=3),
+    ]
+    write_svg("inventory/examine/Symbol121_172", (-200, -90, 400, 170), body, g)
+
+
+def draw_iron_plate():
+    """The iron plate, with four faint lines where the knife goes."""
+    g = Gradients()
+    steel = mix(TILE_BLUE, CREAM, 0.35)
+    body = [
+        rect(-150, -84, 310, 184, SOOT, rx=10, opacity=0.4),
+        rect(-160, -94, 310, 184, g.linear(-160, -94, 150, 90, [(0, mix(steel, CREAM, 0.3), 1),
+                                                                (1, mix(steel, SOOT, 0.4), 1)]), rx=10,
+             stroke=mix(steel, SOOT, 0.5), stroke_width=3),
+    ]
+    for cx, cy in [(-135, -70), (125, -70), (-135, 66), (125, 66)]:
+        body += [circle(cx, cy, 8, mix(steel, SOOT, 0.3)), line(cx - 5, cy, cx + 5, cy, SOOT, 2)]
+    body.append(path("M-90 -40L-20 -40M20 -40L80 10M-90 30L-30 -10M0 40H80", "none",
+                     stroke=mix(steel, SOOT, 0.25), stroke_width=3, stroke_dasharray="6 6", stroke_linecap="round"))
+    write_svg("inventory/examine/Symbol158_181", (-170, -104, 340, 214), body, g)
+
+
+def draw_iron_board():
+    """The board with four empty seats for the iron pieces."""
+    g = Gradients()
+    wood = mix(BRASS_DARK, SOOT, 0.35)
+    body = [
+        rect(-196, -96, 400, 200, SOOT, rx=12, opacity=0.4),
+        rect(-204, -104, 400, 200, g.linear(0, -104, 0, 96, [(0, mix(wood, CREAM, 0.15), 1), (1, wood, 1)]), rx=12,
+             stroke=mix(wood, SOOT, 0.5), stroke_width=3),
+        path("M-190 -60H180M-190 -10H180M-190 40H180", "none", stroke=mix(wood, SOOT, 0.3), stroke_width=1.5,
+             opacity=0.5),
+    ]
+    for k, cx in enumerate((-150, -55, 40, 135)):
+        seat = [(cx - 30, -40), (cx + 30, -40), (cx + 38, 30), (cx - 38, 30)] if k % 2 else \
+               [(cx, -48), (cx + 38, 0), (cx, 42), (cx - 38, 0)]
+        body.append(polygon(seat, mix(wood, SOOT, 0.45), stroke=mix(BRASS, SOOT, 0.3), stroke_width=2,
+                            stroke_dasharray="5 4"))
+    write_svg("inventory/examine/Symbol326_151", (-212, -112, 416, 216), body, g)
+
+
+def panel_class():
+    frames = len(PANEL_CONTENT) + 1
+    sx, sy = SHOWN_AT
+    children = [picture("inventory/panel_board", **{"from": 2, "to": frames})]
+    for frame, cls in enumerate(PANEL_CONTENT, start=2):
+        children.append({"clip": cls, "x": sx, "y": sy, "from": frame, "to": frame})
+    # One close button for every open frame, kept while the panel is closed, so the handler the
+    # game gives it once stays with it.
+    cx, cy = CLOSE
+    children.append({"name": "btn", "clip": "PanelCloseButton", "from": 1, "to": frames,
+                     "keys": [{"frame": 1, "x": cx, "y": cy, "visible": False},
+                              {"frame": 2, "visible": True}]})
+    return {"frames": frames, "children": children}
+
+
+# --- the main timeline -------------------------------------------------------------------------------
+
+VIEWS = (4, 13)
+MAIN_TIMELINE_CHILDREN = [
+    {"name": "pannals", "clip": "Symbol81copy_192", "x": BAR_X, "y": BAR_Y},
+    # The caption never takes a tap: it lies over the view.
+    {"name": "ntxt", "clip": "ItemCaption", "x": CAPTION_X, "y": CAPTION_Y, "mouseEnabled": False,
+     "mouseChildren": False},
+    {"name": "called", "clip": "CalledMarker", "x": 1000, "y": 0},
+    {"name": "panel", "clip": "ExaminePanel", "x": 1000, "y": 0},
+]
+
+
+# The bar and the panel lie above the views and their arrows; popups and covers added later
+# above the last of these stay above the bar.
+BELOW_US = {"layer", "Left_btn", "Right_btn", "Up_btn", "Down_btn"}
+
+
+def place_on_main_timeline():
+    """ads.json is kept by hand, one child a line, and several people add to it: rewrite only
+    these four lines, just above the views and the arrows."""
+    ads = LIBRARY / "ads.json"
+    lines = ads.read_text().splitlines()
+    ours = {c["name"] for c in MAIN_TIMELINE_CHILDREN}
+
+    def child_name(text):
+        stripped = text.strip().rstrip(",")
+        if not stripped.startswith("{"):
+            return None
+        try:
+            return json.loads(stripped).get("name")
+        except json.JSONDecodeError:
+            return None
+
+    lines = [ln for ln in lines if child_name(ln) not in ours]
+    at = 1 + max(i for i, ln in enumerate(lines) if child_name(ln) in BELOW_US)
+    indent = lines[at - 1][:len(lines[at - 1]) - len(lines[at - 1].lstrip())]
+    new = [indent + json.dumps(c | {"from": VIEWS[0], "to": VIEWS[1]}) + "," for c in MAIN_TIMELINE_CHILDREN]
+    lines[at:at] = new
+    text = "\n".join(lines) + "\n"
+    json.loads(text)
+    ads.write_text(text)
+
+
+# ---------------------------------------------------------------------------------------------------
+
+def main():
+    draw_tray()
+    for side in ("left", "right"):
+        draw_tray_end(side)
+        draw_scroll_button(side)
+    for lit in (False, True):
+        draw_slot(lit)
+    draw_icon_parts()
+    draw_caption_plaque()
+    draw_panel_board()
+    for cls, ribbon in PAPER_RIBBONS.items():
+        draw_paper_roll(cls, ribbon)
+    draw_torch()
+    draw_iron_plate()
+    draw_iron_board()
+
+    classes = {
+        "Symbol81copy_192": bar_class(),
+        "InventoryStrip": strip_class(),
+        "SlotMarker": {"frames": 2, "children": [
+            picture("inventory/slot", **{"from": 1, "to": 1}),
+            picture("inventory/slot_lit", **{"from": 2, "to": 2}),
+        ]},
+        "ScrollButtonLeft": {"frames": 1, "children": [picture("inventory/scroll_left")]},
+        "ScrollButtonRight": {"frames": 1, "children": [picture("inventory/scroll_right")]},
+        "IronBoardMark": {"frames": 2, "children": [picture("inventory/board_mark", **{"from": 2, "to": 2})]},
+        "ItemCaption": caption_class(),
+        # Its frame number is all it carries: which stacked item was counted last.
+        "CalledMarker": {"frames": len(ITEM_NAMES), "children": []},
+        "ExaminePanel": panel_class(),
+    }
+    for item in range(1, len(ITEM_NAMES) + 1):
+        classes[f"ItemIcon{item:02d}"] = icon_class(item)
+    for cls in PANEL_CONTENT:
+        classes[cls] = {"frames": 1, "children": [picture(f"inventory/examine/{cls}")]}
+    write_library("inventory", classes)
+    place_on_main_timeline()
+
+
+if __name__ == "__main__":
+    main()

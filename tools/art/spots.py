@@ -1,0 +1,796 @@
+"""The pictures of the things a player can tap in the views: spots, loose items and the clips
+that close-ups and puzzles animate. Each draws around its own origin, in a box w x h, and
+returns its shapes; the views place the origin where the thing stands.
+
+Every spot keeps a brass or bright edge and its own drop shadow so that it stands off the
+tiles behind it at phone size.
+"""
+
+import math
+import random
+
+from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
+                      arrow_mark, brass_fill, chalk_marks, crab, dial, drums, flower, glint, hazard_band,
+                      hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
+                      shadow_rect, shape_mark)
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
+                     TILE_GREEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
+
+
+# --- wall markings ---------------------------------------------------------------------------
+
+def wall_marks(seed, flat=None, warp=None):
+    """Painted marks on the wall: a scrubbed patch with a gang's tallies and signs. For a wall
+    seen at an angle, flat is the patch's size as painted and warp maps it into the picture."""
+    def draw(g, w, h):
+        fw, fh = flat or (w - 12, h - 12)
+        return chalk_marks(seed, fw, fh, warp=warp)
+    return draw
+
+
+# --- "main": the platform ------------------------------------------------------------------
+
+def crab_box(g, w, h):
+    """A red tin box in the shape of a crab, a combination dial set in its back."""
+    return [ellipse(SHADOW_DX, h / 2 - 8, w * 0.42, 6, SOOT, opacity=0.5)] + crab(0, 4, w * 0.38) + \
+        dial(g, 0, 8, w * 0.11, pointer=30)
+
+
+def switch_box(g, w, h):
+    """A steel switch box with its lever socket standing empty."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(TILE_GREEN, STEEL, 0.45))
+    body += hazard_band(x + 8, y + 9, bw - 16, 9)
+    sx, sy = x + bw / 2, y + bh * 0.58
+    body += [rect(sx - 15, sy - 22, 30, 44, SOOT, rx=3), rect(sx - 11, sy - 18, 22, 36, NIGHT, rx=2),
+             rect(sx - 8, sy - 14, 5, 8, BRASS), rect(sx + 3, sy - 14, 5, 8, BRASS),
+             rect(sx - 8, sy + 6, 5, 8, BRASS), rect(sx + 3, sy + 6, 5, 8, BRASS)]
+    body += push_button(x + bw - 13, y + 30, 4, RED)
+    return body
+
+
+def letter_locker(g, w, h):
+    """A left-luggage locker held by a row of five letter drums."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, TILE_GREEN, 0.4))
+    body += [rect(x + 14, y + 14 + k * 7, bw - 28, 3, SOOT, opacity=0.55) for k in range(4)]
+    body += drums(g, x + 10, y + bh * 0.5, bw - 20, 20, 5)
+    body += [rect(x + bw / 2 - 12, y + bh - 26, 24, 8, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
+    body += hinge_pair(x + 4, y, bh)
+    return body
+
+
+def number_safe(g, w, h):
+    """A small wall safe with three number drums over its handle."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, STEEL_DARK)
+    body += [rect(x + 10, y + 10, bw - 20, bh - 20, "none", stroke=mix(STEEL_DARK, CREAM, 0.25), stroke_width=2,
+                  rx=3)]
+    body += drums(g, x + 16, y + 22, bw - 32, 26, 3)
+    hx, hy = x + bw / 2, y + bh - 26
+    body += [circle(hx, hy, 11, brass_fill(g, hy - 11, hy + 11), stroke=BRASS_DARK, stroke_width=1.5),
+             line(hx - 9, hy, hx + 9, hy, BRASS_DARK, 4, stroke_linecap="round")]
+    return body
+
+
+def axe_cabinet(g, w, h):
+    """The fire-axe case: red frame, glass, the axe inside, and a brass strip of three empty
+    slots that hold the door."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, shade_fill(g, ENAMEL_RED, y, y + bh), rx=5),
+            rect(x + 8, y + 8, bw - 16, bh - 36, g.linear(x, y, x + bw, y + bh, [(0, mix(DEEP, TILE_BLUE, 0.5), 1),
+                                                                               (1, NIGHT, 1)]))]
+    # the axe, head up, hung across the case
+    ax, ay = x + bw / 2, y + 14
+    body += [line(ax - 12, ay + 56, ax + 8, ay + 4, WOOD, 6, stroke_linecap="round"),
+             path(f"M{num(ax + 2)} {num(ay - 2)}L{num(ax + 22)} {num(ay + 2)}Q{num(ax + 26)} {num(ay + 14)} "
+                  f"{num(ax + 18)} {num(ay + 24)}L{num(ax + 6)} {num(ay + 12)}Z", STEEL, stroke=STEEL_DARK,
+                  stroke_width=1.5),
+             polygon([(ax - 10, ay + 10), (ax + 2, ay - 2), (ax + 6, ay + 12)], mix(STEEL, SOOT, 0.3))]
+    body.append(polygon([(x + 16, y + 10), (x + 26, y + 10), (x + 12, y + bh - 30), (x + 8, y + bh - 30)], CREAM,
+                        opacity=0.14))
+    sy = y + bh - 22
+    body += [rect(x + 6, sy, bw - 12, 16, brass_fill(g, sy, sy + 16), rx=2)]
+    for k in range(3):
+        body.append(rect(x + 14 + k * (bw - 28 - 10) / 2, sy + 4, 10, 8, SOOT, rx=1))
+    return body
+
+
+# --- loose items -----------------------------------------------------------------------------
+
+def iron_piece(g, w, h):
+    """An angle of black iron, lying as it fell."""
+    return [glint(g, 0, 4, w * 0.48),
+            ellipse(3, 14, 24, 5, SOOT, opacity=0.5),
+            polygon([(-22, 6), (12, -12), (20, -4), (-14, 14)], mix(IRON, STEEL, 0.35), stroke=SOOT,
+                    stroke_width=1.5),
+            polygon([(12, -12), (20, -4), (22, -16), (14, -22)], mix(IRON, CREAM, 0.35), stroke=SOOT,
+                    stroke_width=1.5),
+            line(-19, 4, 12, -12, mix(STEEL, CREAM, 0.5), 2, stroke_linecap="round")]
+
+
+def plate_piece(g, w, h):
+    """A brass plate with two screw holes, dropped at a tilt."""
+    return [glint(g, 0, 4, w * 0.48),
+            ellipse(3, 14, 24, 5, SOOT, opacity=0.5),
+            group([rect(-20, -12, 40, 24, brass_fill(g, -12, 12), rx=2, stroke=BRASS_DARK, stroke_width=1.5),
+                   circle(-12, 0, 3, SOOT), circle(12, 0, 3, SOOT), rect(-20, -12, 40, 4, CREAM, opacity=0.3)],
+                  transform="rotate(-14)")]
+
+
+def cylinder_piece(g, w, h):
+    """A short steel cylinder lying on its side."""
+    fill = g.linear(0, -10, 0, 10, [(0, mix(STEEL, CREAM, 0.4), 1), (0.5, STEEL, 1), (1, STEEL_DARK, 1)])
+    return [glint(g, 0, 4, w * 0.48),
+            ellipse(3, 13, 24, 5, SOOT, opacity=0.5),
+            rect(-18, -10, 32, 20, fill),
+            ellipse(-18, 0, 5, 10, STEEL_DARK),
+            ellipse(14, 0, 5, 10, mix(STEEL, CREAM, 0.3), stroke=STEEL_DARK, stroke_width=1.5),
+            ellipse(14, 0, 2, 4, STEEL_DARK)]
+
+
+# --- "f1": the ticket hall -------------------------------------------------------------------
+
+def ticket_machine(g, w, h):
+    """A ticket machine on its plinth: a dark window, a dial to set the fare, a coin slot and
+    the chute below."""
+    x, y, bw, bh = -w / 2 + 4, -h / 2 + 2, w - 12, h - 10
+    body = [shadow_rect(x, y, bw, bh, 8),
+            rect(x, y, bw, bh, shade_fill(g, TILE_GREEN, y, y + bh), rx=8, stroke=BRASS_DARK, stroke_width=2),
+            path(f"M{num(x)} {num(y + 26)}Q{num(x + bw / 2)} {num(y - 6)} {num(x + bw)} {num(y + 26)}Z",
+                 brass_fill(g, y, y + 26)),
+            rect(x + 12, y + 30, bw - 24, 26, NIGHT, rx=3, stroke=BRASS, stroke_width=2),
+            rect(x + 16, y + 34, 20, 4, AMBER, opacity=0.7),
+            rect(x, y + bh - 14, bw, 14, IRON, rx=3)]
+    body += dial(g, x + bw / 2, y + 80, 17, pointer=120)
+    body += [rect(x + bw / 2 - 10, y + 106, 20, 4, SOOT, rx=2),
+             rect(x + 14, y + 116, bw - 28, 12, SOOT, rx=3), rect(x + 18, y + 119, bw - 36, 3, BRASS_DARK)]
+    return body
+
+
+def valve_wheel(g, w, h):
+    """A red handwheel on the flange of the water main."""
+    r = min(w, h) / 2 - 6
+    body = [circle(SHADOW_DX, SHADOW_DY, r, SOOT, opacity=0.45),
+            circle(0, 0, r * 0.55, STEEL_DARK, stroke=SOOT, stroke_width=2)]
+    for k in range(6):
+        a = math.radians(k * 60)
+        body.append(circle(math.sin(a) * r * 0.45, math.cos(a) * r * 0.45, 2.5, BRASS_DARK))
+    spokes = "".join(f"M0 0L{num(math.sin(math.radians(k * 72 + 20)) * r * 0.85)} "
+                     f"{num(-math.cos(math.radians(k * 72 + 20)) * r * 0.85)}" for k in range(5))
+    body += [path(spokes, "none", stroke=mix(RED, SOOT, 0.35), stroke_width=8, stroke_linecap="round"),
+             path(spokes, "none", stroke=RED, stroke_width=5, stroke_linecap="round"),
+             circle(0, 0, r * 0.85, "none", stroke=mix(RED, SOOT, 0.35), stroke_width=11),
+             circle(0, 0, r * 0.85, "none", stroke=RED, stroke_width=8),
+             path(f"M{num(-r * 0.6)} {num(-r * 0.6)}A{num(r * 0.85)} {num(r * 0.85)} 0 0 1 {num(r * 0.3)} "
+                  f"{num(-r * 0.8)}", "none", stroke=CREAM, stroke_width=2.5, opacity=0.45, stroke_linecap="round"),
+             circle(0, 0, r * 0.22, brass_fill(g, -r * 0.22, r * 0.22), stroke=BRASS_DARK, stroke_width=1.5),
+             rect(-3, -3, 6, 6, BRASS_DARK)]
+    return body
+
+
+def crab_poster(g, w, h):
+    """An old seaside poster: a red crab on the sand under a blue sky."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, BRASS, rx=3),
+            rect(x + 5, y + 5, bw - 10, bh - 10, CREAM),
+            rect(x + 5, y + 5, bw - 10, bh * 0.42, mix(TILE_BLUE, CREAM, 0.45)),
+            circle(x + bw - 22, y + 22, 9, AMBER),
+            path(f"M{num(x + 5)} {num(y + bh * 0.48)}q12 -7 24 0t24 0t24 0V{num(y + bh * 0.58)}H{num(x + 5)}Z",
+                 mix(TILE_BLUE, TILE_GREEN, 0.5)),
+            rect(x + 5, y + bh * 0.56, bw - 10, bh * 0.44 - 5, mix(CREAM, AMBER, 0.35))]
+    body += crab(0, y + bh * 0.74, 20)
+    body.append(rect(x + 5, y + 5, bw - 10, 6, SOOT, opacity=0.15))
+    return body
+
+
+def cash_box(g, w, h):
+    """The booking clerk's cash box, dial-locked, sitting on the counter."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 8, w - 8, h - 14
+    body = [ellipse(SHADOW_DX, y + bh + 1, bw / 2 + 2, 4, SOOT, opacity=0.5),
+            path(f"M{num(-12)} {num(y)}V{num(y - 6)}H12V{num(y)}", "none", stroke=BRASS_DARK, stroke_width=3)]
+    body += plate_box(g, x, y, bw, bh, mix(RED, DEEP, 0.55), rx=4, rivets=False)
+    for cx in (x + 4, x + bw - 4):
+        for cy in (y + 4, y + bh - 4):
+            body.append(rect(cx - 4, cy - 4, 8, 8, BRASS, rx=1))
+    body += dial(g, x + bw * 0.64, y + bh / 2, 13, pointer=-70)
+    body += [rect(x + 12, y + bh / 2 - 3, 18, 6, SOOT, rx=2)]
+    return body
+
+
+def grimy_plate(g, w, h):
+    """A brass wall plate gone black and green with age; whatever it says is under the grime."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    rng = random.Random(31)
+    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, mix(BRASS, SOOT, 0.3), rx=3),
+            rect(x + 4, y + 4, bw - 8, bh - 8, mix(BRASS_DARK, TILE_GREEN, 0.25), rx=2)]
+    for _ in range(16):
+        body.append(ellipse(rng.uniform(x + 8, x + bw - 8), rng.uniform(y + 8, y + bh - 8), rng.uniform(6, 16),
+                            rng.uniform(4, 9), rng.choice([SOOT, TILE_GREEN, RUST]),
+                            opacity=round(rng.uniform(0.3, 0.6), 2)))
+    body += arrow_mark(-14, 0, 12, 90, mix(BRASS_DARK, SOOT, 0.2))
+    body += arrow_mark(14, 0, 12, 270, mix(BRASS_DARK, SOOT, 0.2))
+    for cx, cy in ((x + 8, y + 8), (x + bw - 8, y + 8), (x + 8, y + bh - 8), (x + bw - 8, y + bh - 8)):
+        body += screw(cx, cy, 3.2)
+    return body
+
+
+COLOUR_BUTTONS = [RED, TILE_GREEN, AMBER, mix(TILE_BLUE, CREAM, 0.35), CREAM, mix(RED, AMBER, 0.5)]
+
+
+def colour_panel(g, w, h):
+    """A panel of six coloured push buttons, two rows of three."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, DEEP)
+    for k, colour in enumerate(COLOUR_BUTTONS):
+        body += push_button(x + 22 + (k % 3) * (bw - 44) / 2, y + 22 + (k // 3) * (bh - 44), 8, colour)
+    return body
+
+
+def puddle(g, w, h):
+    """Water standing on the floor, reflecting the lamps."""
+    water = mix(TILE_BLUE, CREAM, 0.15)
+    body = []
+    for cx, cy, rx, ry in ((-w * 0.16, 2, w * 0.34, h * 0.34), (w * 0.18, -2, w * 0.3, h * 0.38),
+                           (w * 0.02, 6, w * 0.4, h * 0.28)):
+        body.append(ellipse(cx, cy, rx, ry, water, opacity=0.75, stroke=mix(water, SOOT, 0.4), stroke_width=2))
+    for cx, cy, rx, ry in ((-w * 0.16, 2, w * 0.34, h * 0.34), (w * 0.18, -2, w * 0.3, h * 0.38),
+                           (w * 0.02, 6, w * 0.4, h * 0.28)):
+        body.append(ellipse(cx, cy, rx - 3, ry - 2, water, opacity=0.9))
+    body += [ellipse(-w * 0.1, -2, w * 0.2, 3, CREAM, opacity=0.45), ellipse(w * 0.2, 4, w * 0.08, 2, CREAM,
+                                                                             opacity=0.4),
+             ellipse(w * 0.06, -8, w * 0.05, 1.5, AMBER, opacity=0.6)]
+    return body
+
+
+# --- "f2": the corridor ----------------------------------------------------------------------
+
+def compass_dial(g, w, h):
+    """The corridor's big direction dial: a rose with four points, its needle gone from the
+    spindle."""
+    r = min(w, h) / 2 - 6
+    body = [circle(SHADOW_DX, SHADOW_DY, r, SOOT, opacity=0.45),
+            circle(0, 0, r, brass_fill(g, -r, r)),
+            circle(0, 0, r * 0.84, CREAM),
+            circle(0, 0, r * 0.84, "none", stroke=DEEP, stroke_width=1.5)]
+    body.append(path(ring_ticks(0, 0, r * 0.74, r * 0.82, 24), "none", stroke=DEEP, stroke_width=1.5))
+    for k in range(8):
+        a = math.radians(k * 45)
+        long = r * (0.66 if k % 2 == 0 else 0.4)
+        tip = (math.sin(a) * long, -math.cos(a) * long)
+        side = (math.cos(a) * r * 0.1, math.sin(a) * r * 0.1)
+        body.append(polygon([tip, side, (-side[0], -side[1])], RED if k == 0 else (DEEP if k % 2 == 0
+                                                                                   else TILE_GREEN)))
+    for k in range(4):
+        a = math.radians(k * 90)
+        body.append(circle(math.sin(a) * r * 0.92, -math.cos(a) * r * 0.92, 3.5, BRASS_DARK))
+    body += [circle(0, 0, 6, BRASS_DARK), circle(0, 0, 3, SOOT)]
+    return body
+
+
+# --- "f3": the stairs landing ----------------------------------------------------------------
+
+def socket_panel(g, w, h):
+    """A panel with two hexagonal sockets standing empty and two small buttons between them."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(DEEP, TILE_BLUE, 0.4))
+    for cx in (x + bw * 0.25, x + bw * 0.75):
+        cy = y + bh / 2
+        hexagon = [(cx + math.cos(math.radians(a)) * 15, cy + math.sin(math.radians(a)) * 15)
+                   for a in range(0, 360, 60)]
+        body += [polygon(hexagon, SOOT, stroke=BRASS_DARK, stroke_width=2),
+                 polygon([(px * 0.6 + cx * 0.4, py * 0.6 + cy * 0.4) for px, py in hexagon], NIGHT)]
+    body += push_button(0, y + bh / 2 - 10, 5, AMBER) + push_button(0, y + bh / 2 + 10, 5, CREAM)
+    return body
+
+
+def cracked_block(g, w, h):
+    """A bulge of old render cracked open, iron showing in the cracks: it wants a hammer."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    render = mix(CREAM, TILE_GREEN, 0.35)
+    outline = [(x + 6, y + 14), (x + bw * 0.4, y + 2), (x + bw - 8, y + 10), (x + bw - 2, y + bh * 0.6),
+               (x + bw - 14, y + bh - 2), (x + bw * 0.3, y + bh - 6), (x + 2, y + bh * 0.62)]
+    body = [polygon([(px + SHADOW_DX, py + SHADOW_DY) for px, py in outline], SOOT, opacity=0.45),
+            polygon(outline, shade_fill(g, render, y, y + bh, dark=0.4, light=0.1),
+                    stroke=mix(render, SOOT, 0.45), stroke_width=2)]
+    cracks = (f"M{num(x + bw * 0.42)} {num(y + 4)}l6 18l-12 10l10 16l-4 18"
+              f"M{num(x + bw * 0.47)} {num(y + 32)}l20 -6l14 10"
+              f"M{num(x + bw * 0.4)} {num(y + 44)}l-18 6l-12 -4")
+    body += [path(cracks, "none", stroke=SOOT, stroke_width=4, stroke_linejoin="round", stroke_linecap="round"),
+             polygon([(x + bw * 0.52, y + bh * 0.42), (x + bw * 0.72, y + bh * 0.36), (x + bw * 0.76, y + bh * 0.5),
+                      (x + bw * 0.56, y + bh * 0.56)], IRON, stroke=SOOT, stroke_width=1.5),
+             polygon([(x + bw * 0.2, y + bh * 0.6), (x + bw * 0.34, y + bh * 0.58), (x + bw * 0.36, y + bh * 0.7),
+                      (x + bw * 0.22, y + bh * 0.72)], IRON, stroke=SOOT, stroke_width=1.5),
+             line(x + bw * 0.54, y + bh * 0.43, x + bw * 0.7, y + bh * 0.38, mix(IRON, CREAM, 0.35), 1.5)]
+    return body
+
+
+SIGN_MARKS = ("triangle", "circle", "square", "cross")
+
+
+def notice_sign(g, w, h):
+    """An enamel notice with four signs in a row, hung on two chains."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 14, w - 8, h - 22
+    body = [line(x + 14, -h / 2, x + 14, y, BRASS_DARK, 2), line(x + bw - 14, -h / 2, x + bw - 14, y, BRASS_DARK, 2),
+            shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, CREAM, rx=5, stroke=BRASS, stroke_width=3),
+            rect(x + 6, y + 6, bw - 12, 10, DEEP, rx=2)]
+    for k, kind in enumerate(SIGN_MARKS):
+        body += shape_mark(kind, x + 14 + k * (bw - 28) / 3, y + bh * 0.62, 8, [RED, DEEP, TILE_GREEN, BRASS_DARK][k])
+    return body
+
+
+def keypad_box(g, w, h):
+    """A keypad box: nine keys under a little lamp."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, STEEL_DARK)
+    body += [rect(x + 12, y + 12, bw - 24, 10, NIGHT, rx=2), circle(x + bw - 18, y + 17, 3, RED)]
+    for k in range(9):
+        kx = x + 18 + (k % 3) * (bw - 36) / 2
+        ky = y + 36 + (k // 3) * (bh - 50) / 2
+        body += [rect(kx - 7 + 1, ky - 6 + 2, 14, 12, SOOT, rx=2, opacity=0.6),
+                 rect(kx - 7, ky - 6, 14, 12, CREAM, rx=2, stroke=BRASS_DARK, stroke_width=1)]
+    return body
+
+
+def plate_slots(g, w, h):
+    """A mounting board with three empty recesses, each with its four screw holes."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 4), rect(x, y, bw, bh, shade_fill(g, WOOD, y, y + bh), rx=4,
+                                               stroke=WOOD_DARK, stroke_width=2)]
+    sw = (bw - 24) / 3
+    for k in range(3):
+        sx = x + 6 + k * (sw + 6)
+        body += [rect(sx, y + 16, sw, bh - 32, WOOD_DARK, rx=2), rect(sx + 2, y + 18, sw - 4, 4, SOOT, opacity=0.4)]
+        for cx, cy in ((sx + 5, y + 21), (sx + sw - 5, y + 21), (sx + 5, y + bh - 21), (sx + sw - 5, y + bh - 21)):
+            body += screw_hole(cx, cy, 2.4)
+    return body
+
+
+# --- "f4": the blocked exit ------------------------------------------------------------------
+
+def dustbin(g, w, h):
+    """The platform litter bin: green drum, brass bands, domed lid."""
+    x, y, bw, bh = -w / 2 + 6, -h / 2 + 14, w - 14, h - 20
+    body_fill = g.linear(x, 0, x + bw, 0, [(0, mix(TILE_GREEN, CREAM, 0.2), 1), (0.45, TILE_GREEN, 1),
+                                           (1, mix(TILE_GREEN, SOOT, 0.5), 1)])
+    return [ellipse(SHADOW_DX, y + bh, bw / 2 + 4, 6, SOOT, opacity=0.5),
+            path(f"M{num(x)} {num(y)}L{num(x + 4)} {num(y + bh)}H{num(x + bw - 4)}L{num(x + bw)} {num(y)}Z",
+                 body_fill),
+            rect(x - 1, y + bh * 0.25, bw + 2, 5, BRASS), rect(x + 2, y + bh * 0.75, bw - 4, 5, BRASS),
+            path(f"M{num(x - 4)} {num(y + 2)}Q{num(x + bw / 2)} {num(y - 26)} {num(x + bw + 4)} {num(y + 2)}Z",
+                 shade_fill(g, TILE_GREEN, y - 14, y + 2, dark=0.2, light=0.25), stroke=BRASS_DARK,
+                 stroke_width=2),
+            rect(-6, y - 16, 12, 6, BRASS, rx=2),
+            ellipse(0, y + 2, bw / 2 + 4, 3, SOOT, opacity=0.4),
+            rect(x + 8, y + 12, 6, bh - 24, CREAM, opacity=0.15, rx=3)]
+
+
+def button_box(g, w, h):
+    """A junction box with four push buttons in a row and a padlocked lid."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 10, w - 8, h - 18
+    body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, SOOT, 0.2))
+    for k, colour in enumerate((CREAM, AMBER, RED, TILE_GREEN)):
+        body += push_button(x + 14 + k * (bw - 28) / 3, y + bh * 0.62, 6, colour)
+    body += padlock(g, 0, y - 6, 14)
+    return body
+
+
+def dial_cabinet(g, w, h):
+    """A tall grey cabinet, shut by one big dial."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, TILE_GREEN, 0.3))
+    body += [rect(x + 10, y + 10, bw - 20, 5, SOOT, opacity=0.5), rect(x + 10, y + 18, bw - 20, 5, SOOT,
+                                                                         opacity=0.5)]
+    body += dial(g, 0, y + bh * 0.58, 20, pointer=200)
+    body += hinge_pair(x + bw - 4, y, bh)
+    return body
+
+
+def handwheel(g, w, h):
+    """The big wheel that winds the exit grate: a red rim on eight spokes, on a wall bracket."""
+    r = min(w, h) / 2 - 8
+    rim_dark = mix(RED, SOOT, 0.4)
+    spokes = "".join(f"M0 0L{num(math.sin(math.radians(k * 45 + 10)) * r * 0.86)} "
+                     f"{num(-math.cos(math.radians(k * 45 + 10)) * r * 0.86)}" for k in range(8))
+    knobs = []
+    for k in range(8):
+        a = math.radians(k * 45 + 32)
+        knobs.append(circle(math.sin(a) * r * 0.98, -math.cos(a) * r * 0.98, 4.5, BRASS_DARK))
+    return [circle(SHADOW_DX + 2, SHADOW_DY + 2, r, SOOT, opacity=0.4),
+            rect(-14, -14, 28, 28, IRON, rx=4),
+            path(spokes, "none", stroke=rim_dark, stroke_width=10, stroke_linecap="round"),
+            path(spokes, "none", stroke=RED, stroke_width=6, stroke_linecap="round"),
+            circle(0, 0, r * 0.88, "none", stroke=rim_dark, stroke_width=16),
+            circle(0, 0, r * 0.88, "none", stroke=RED, stroke_width=12),
+            path(f"M{num(-r * 0.72)} {num(-r * 0.46)}A{num(r * 0.88)} {num(r * 0.88)} 0 0 1 {num(r * 0.2)} "
+                 f"{num(-r * 0.85)}", "none", stroke=CREAM, stroke_width=3, opacity=0.4, stroke_linecap="round")] + \
+        knobs + [circle(0, 0, r * 0.24, brass_fill(g, -r * 0.24, r * 0.24), stroke=BRASS_DARK, stroke_width=2),
+                 circle(0, 0, r * 0.09, SOOT)]
+
+
+def exit_grate(g, w, h):
+    """The exit's grate, let down and shut: iron bars in a frame, a brass lock bar across."""
+    x, y, bw, bh = -w / 2, -h / 2, w, h
+    body = [rect(x, y, bw, 12, IRON), rect(x, y + bh - 14, bw, 14, IRON)]
+    bars = []
+    n = 11
+    for k in range(n):
+        bx = x + 10 + k * (bw - 20) / (n - 1)
+        bars.append(f"M{num(bx)} {num(y + 6)}V{num(y + bh - 6)}")
+    body += [path("".join(bars), "none", stroke=SOOT, stroke_width=9),
+             path("".join(bars), "none", stroke=IRON, stroke_width=6),
+             path("".join(bars), "none", stroke=mix(IRON, CREAM, 0.3), stroke_width=1.5, transform="translate(-1.5 0)")]
+    for cy in (y + bh * 0.3, y + bh * 0.62):
+        body += [rect(x + 2, cy - 5, bw - 4, 10, IRON, stroke=SOOT, stroke_width=1.5)]
+    body += [rect(x + 2, y + bh * 0.46 - 7, bw - 4, 14, brass_fill(g, y + bh * 0.46 - 7, y + bh * 0.46 + 7), rx=3,
+                  stroke=BRASS_DARK, stroke_width=1.5)]
+    for k in range(n):
+        bx = x + 10 + k * (bw - 20) / (n - 1)
+        body.append(polygon([(bx - 5, y + bh - 2), (bx + 5, y + bh - 2), (bx, y + bh + 0)], SOOT))
+    return body
+
+
+# --- "f5": the service room ------------------------------------------------------------------
+
+def relay_board(g, w, h):
+    """A board of thirty-six little relay flags in three rows of twelve."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(DEEP, SOOT, 0.2))
+    cell = (bw - 20) / 12
+    rng = random.Random(12)
+    for row in range(3):
+        for col in range(12):
+            cx = x + 10 + col * cell
+            cy = y + 16 + row * (bh - 30) / 2.4
+            lit = rng.random() < 0.4
+            body.append(rect(cx + 1, cy, cell - 2, 14, CREAM if lit else mix(TILE_BLUE, SOOT, 0.2), rx=1))
+    body.append(rect(x + 10, y + bh - 14, bw - 20, 4, BRASS_DARK))
+    return body
+
+
+def compass_locker(g, w, h):
+    """A steel locker with four small compass-point dials in a square."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(TILE_GREEN, DEEP, 0.35))
+    for k, (cx, cy) in enumerate(((-14, -18), (14, -18), (-14, 10), (14, 10))):
+        body += dial(g, cx, cy + 6, 11, pointer=k * 90, ticks=4)
+    body += [rect(-16, y + bh - 18, 32, 7, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.2)]
+    body += hinge_pair(x + 4, y, bh)
+    return body
+
+
+def nailed_crate(g, w, h):
+    """A wooden crate nailed shut, its boards crossed."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 2), rect(x, y, bw, bh, shade_fill(g, WOOD, y, y + bh), rx=2)]
+    for k in range(1, 4):
+        body.append(line(x, y + k * bh / 4, x + bw, y + k * bh / 4, WOOD_DARK, 2))
+    body += [line(x + 8, y + 8, x + bw - 8, y + bh - 8, WOOD_DARK, 12, stroke_linecap="square"),
+             line(x + 8, y + 8, x + bw - 8, y + bh - 8, mix(WOOD, CREAM, 0.15), 9, stroke_linecap="square"),
+             rect(x, y, bw, 9, mix(WOOD, CREAM, 0.1)), rect(x, y + bh - 9, bw, 9, WOOD_DARK),
+             rect(x, y, 9, bh, mix(WOOD, SOOT, 0.2)), rect(x + bw - 9, y, 9, bh, mix(WOOD, SOOT, 0.3))]
+    for cx, cy in ((x + 4.5, y + 4.5), (x + bw - 4.5, y + 4.5), (x + 4.5, y + bh - 4.5), (x + bw - 4.5, y + bh - 4.5),
+                   (x + bw / 2, y + bh / 2)):
+        body.append(circle(cx, cy, 2, SOOT))
+    body += [rect(x + bw * 0.3, y + bh * 0.42, 18, 9, RED, opacity=0.85), rect(x + bw * 0.3 + 3, y + bh * 0.42 + 3,
+                                                                              12, 3, CREAM, opacity=0.8)]
+    return body
+
+
+# --- "f6": the gated passage -----------------------------------------------------------------
+
+def flower_box(g, w, h):
+    """A box shut by a dial whose face is a flower."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(RED, DEEP, 0.5))
+    body += [circle(0, 0, 28, brass_fill(g, -28, 28)), circle(0, 0, 23, CREAM)]
+    body += flower(0, 0, 24, mix(RED, CREAM, 0.25), AMBER, petals=6)
+    body += [circle(0, 0, 6, BRASS_DARK), line(0, 0, 0, -10, SOOT, 2.5, stroke_linecap="round")]
+    return body
+
+
+def tile_slider(g, w, h):
+    """A sliding-tile panel: eight tiles with dots, one space."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
+    cell = (bw - 16) / 3
+    order = [3, 1, 6, 8, 2, 0, 5, 7, 4]
+    for slot, n in enumerate(order):
+        if n == 0:
+            continue
+        cx = x + 8 + (slot % 3) * cell
+        cy = y + 8 + (slot // 3) * cell
+        body += [rect(cx + 1.5, cy + 1.5, cell - 3, cell - 3, shade_fill(g, CREAM, cy, cy + cell, dark=0.25), rx=3)]
+        for k in range(n):
+            body.append(circle(cx + cell / 2 + ((k % 3) - 1) * 6.5, cy + cell / 2 + ((k // 3) - 1) * 6.5 +
+                               (3.25 if n <= 3 else 0) + (0 if n > 6 else 0), 2.2, DEEP))
+    return body
+
+
+def shape_box(g, w, h):
+    """A box with three dials of signs: circle, triangle, square."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, DEEP, 0.3))
+    for k, kind in enumerate(("circle", "triangle", "square")):
+        cx = x + 18 + k * (bw - 36) / 2
+        body += [circle(cx + 1, y + bh * 0.46 + 2, 13, SOOT, opacity=0.5), circle(cx, y + bh * 0.46, 13,
+                                                                                 brass_fill(g, y, y + bh)),
+                 circle(cx, y + bh * 0.46, 10, CREAM)]
+        body += shape_mark(kind, cx, y + bh * 0.46, 5.5, DEEP)
+    body += [rect(x + 14, y + bh - 16, bw - 28, 6, SOOT, rx=3, opacity=0.6)]
+    return body
+
+
+def handle_mechanism(g, w, h):
+    """A gearbox on the wall, the square shaft of its missing handle sticking out."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, IRON)
+    teeth = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        teeth.append((math.sin(a) * 26, -math.cos(a) * 26 - 8))
+        a2 = math.radians(k * 30 + 15)
+        teeth.append((math.sin(a2) * 21, -math.cos(a2) * 21 - 8))
+    body += [polygon(teeth, BRASS_DARK), circle(0, -8, 18, brass_fill(g, -26, 10)),
+             circle(0, -8, 10, IRON), rect(-5, -13, 10, 10, BRASS_LIGHT, stroke=BRASS_DARK, stroke_width=1.5)]
+    body += [rect(x + 10, y + bh - 22, bw - 20, 12, SOOT, rx=2),
+             path(f"M{num(x + 14)} {num(y + bh - 16)}h{num(bw - 28)}", "none", stroke=AMBER, stroke_width=2,
+                  stroke_dasharray="4 4")]
+    return body
+
+
+def lattice_gate(g, w, h):
+    """The passage's folding lattice gate, drawn shut and latched."""
+    x, y, bw, bh = -w / 2 + 4, -h / 2 + 2, w - 8, h - 6
+    body = [rect(x, y, bw, 10, IRON), rect(x, y + bh - 10, bw, 10, IRON)]
+    n = 8
+    step = bw / n
+    d = []
+    for k in range(n + 1):
+        bx = x + k * step
+        d.append(f"M{num(bx)} {num(y + 5)}V{num(y + bh - 5)}")
+    for k in range(n):
+        bx = x + k * step
+        for yy in range(int(y + 10), int(y + bh - 10 - step), int(step * 1.4)):
+            d.append(f"M{num(bx)} {num(yy)}L{num(bx + step)} {num(yy + step * 1.4)}"
+                     f"M{num(bx + step)} {num(yy)}L{num(bx)} {num(yy + step * 1.4)}")
+    body += [path("".join(d), "none", stroke=SOOT, stroke_width=6, stroke_linecap="round"),
+             path("".join(d), "none", stroke=mix(IRON, STEEL, 0.4), stroke_width=3.5, stroke_linecap="round")]
+    lx, ly = x + bw / 2, y + bh * 0.5
+    body += [rect(lx - 14, ly - 20, 28, 40, brass_fill(g, ly - 20, ly + 20), rx=4, stroke=BRASS_DARK,
+                  stroke_width=2), rect(lx - 22, ly - 4, 44, 8, BRASS_DARK, rx=3), circle(lx, ly + 10, 3, SOOT)]
+    return body
+
+
+# --- "f7": the tunnel mouth ------------------------------------------------------------------
+
+def arrow_drum_box(g, w, h):
+    """A lock of four drums that each show an arrow."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(RED, SOOT, 0.35))
+
+    def arrows(k, cx, cy, r):
+        return arrow_mark(cx, cy, r, (0, 90, 180, 270)[k], NIGHT)
+
+    body += drums(g, x + 12, y + bh / 2 - 14, bw - 24, 28, 4, marks=arrows)
+    return body
+
+
+def dark_lamp(g, w, h):
+    """A caged wall lamp on its round brass backplate, with no bulb in it."""
+    cx, cy = 0, 2
+    r = min(w, h) / 2 - 6
+    cage = "".join(f"M{num(cx + dx)} {num(cy - r * 0.72)}V{num(cy + r * 0.72)}" for dx in (-r * 0.36, 0, r * 0.36)) + \
+        f"M{num(cx - r * 0.62)} {num(cy)}H{num(cx + r * 0.62)}"
+    return [circle(cx + SHADOW_DX, cy + SHADOW_DY, r, SOOT, opacity=0.45),
+            circle(cx, cy, r, brass_fill(g, cy - r, cy + r), stroke=BRASS_DARK, stroke_width=2),
+            circle(cx, cy, r * 0.78, mix(NIGHT, TILE_BLUE, 0.2), stroke=SOOT, stroke_width=2),
+            circle(cx, cy, r * 0.28, SOOT, stroke=BRASS_DARK, stroke_width=2),
+            circle(cx, cy, r * 0.12, NIGHT),
+            path(cage, "none", stroke=BRASS_DARK, stroke_width=3.5, stroke_linecap="round"),
+            circle(cx, cy, r * 0.72, "none", stroke=BRASS_DARK, stroke_width=3),
+            ellipse(cx - r * 0.3, cy - r * 0.36, r * 0.18, r * 0.26, CREAM, opacity=0.15)]
+
+
+def key_box(g, w, h):
+    """A brass key switch with its keyhole, on a red backplate."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 8), rect(x, y, bw, bh, shade_fill(g, ENAMEL_RED, y, y + bh), rx=8,
+                                               stroke=BRASS_DARK, stroke_width=2)]
+    cx, cy = 0, 4
+    body += [circle(cx, cy, 22, brass_fill(g, cy - 22, cy + 22), stroke=BRASS_DARK, stroke_width=2),
+             circle(cx, cy - 4, 6, SOOT), polygon([(cx - 4, cy - 2), (cx + 4, cy - 2), (cx + 6, cy + 12),
+                                                   (cx - 6, cy + 12)], SOOT),
+             circle(cx - 18, y + 14, 3.5, AMBER), circle(cx + 18, y + 14, 3.5, mix(TILE_GREEN, SOOT, 0.3))]
+    return body
+
+
+def sliding_gate(g, w, h):
+    """The tunnel's sliding gate, run shut across the mouth: tall steel slats in a frame. It
+    takes every tap over the tunnel until it is opened."""
+    x, y, bw, bh = -w / 2, -h / 2, w, h
+    body = [rect(x, y, bw, bh, SOOT, opacity=0.35), rect(x, y, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
+    slats = 9
+    sw = bw / slats
+    for k in range(slats):
+        sx = x + k * sw
+        body += [rect(sx + 3, y + 14, sw - 10, bh - 28, g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1),
+                                                                                   (1, STEEL_DARK, 1)]))]
+    body += [rect(x, y + bh - 14, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
+    for cy in (y + bh * 0.33, y + bh * 0.66):
+        body += [rect(x, cy - 5, bw, 10, IRON, stroke=SOOT, stroke_width=1.5)]
+    body += hazard_band(x + 10, y + bh * 0.48, bw - 20, 14)
+    for k in range(slats):
+        body.append(circle(x + k * sw + sw / 2 - 3, y + 7, 3, BRASS_DARK))
+    return body
+
+
+# --- "f8": the workshop ----------------------------------------------------------------------
+
+IRON_SHAPES = ("diamond", "cross", "circle")
+
+
+def tool_chest(g, w, h):
+    """A tool chest on the bench, locked by three dials that carry iron signs."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 8, w - 8, h - 14
+    body = [ellipse(SHADOW_DX, y + bh, bw / 2 + 2, 5, SOOT, opacity=0.5),
+            path(f"M{num(-20)} {num(y)}V{num(y - 7)}H20V{num(y)}", "none", stroke=BRASS_DARK, stroke_width=4)]
+    body += plate_box(g, x, y, bw, bh, ENAMEL_RED, rx=4)
+    body += [rect(x + 5, y + bh * 0.28, bw - 10, 3, SOOT, opacity=0.5)]
+    for k, kind in enumerate(IRON_SHAPES):
+        cx = x + 24 + k * (bw - 48) / 2
+        cy = y + bh * 0.62
+        body += [circle(cx, cy, 14, brass_fill(g, cy - 14, cy + 14), stroke=BRASS_DARK, stroke_width=1.5),
+                 circle(cx, cy, 10.5, IRON)]
+        body += shape_mark(kind, cx, cy, 6, STEEL)
+    return body
+
+
+def peg_puzzle(g, w, h):
+    """A board of pegs and holes: dots to be moved into their pattern."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 6), rect(x, y, bw, bh, brass_fill(g, y, y + bh), rx=6),
+            rect(x + 6, y + 6, bw - 12, bh - 12, shade_fill(g, WOOD, y, y + bh), rx=3)]
+    rng = random.Random(22)
+    n = 5
+    cell = (bw - 24) / (n - 1)
+    for r in range(n):
+        for c in range(n):
+            cx, cy = x + 12 + c * cell, y + 12 + r * cell
+            if rng.random() < 0.45:
+                body += [circle(cx + 1, cy + 2, 6, SOOT, opacity=0.5), circle(cx, cy, 6, CREAM),
+                         circle(cx - 1.8, cy - 1.8, 2, "#ffffff", opacity=0.5)]
+            else:
+                body.append(circle(cx, cy, 3.5, WOOD_DARK))
+    return body
+
+
+# --- "f9": the lamp room ---------------------------------------------------------------------
+
+def wall_safe(g, w, h):
+    """A safe door set into the wall, with one large dial."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, SOOT, 0.2), rx=4)
+    body += [rect(x + 9, y + 9, bw - 18, bh - 18, "none", stroke=SOOT, stroke_width=2, rx=3)]
+    body += dial(g, -6, 0, 26, pointer=60, ticks=20)
+    body += [rect(x + bw - 20, y + bh / 2 - 16, 8, 32, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
+    return body
+
+
+def dot_keys(g, w, h):
+    """Nine round keys in a square, each with its own number of dots."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(TILE_GREEN, SOOT, 0.35))
+    cell = (bw - 24) / 2
+    for k in range(9):
+        cx, cy = x + 12 + (k % 3) * cell, y + 12 + (k // 3) * cell
+        body += push_button(cx, cy, 9, CREAM)
+        for d in range(k % 3 + 1):
+            body.append(circle(cx + (d - k % 3 / 2) * 4, cy, 1.6, DEEP))
+    return body
+
+
+def gear_plate(g, w, h):
+    """Two gears on a plate; the shaft for a third stands bare."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = plate_box(g, x, y, bw, bh, mix(DEEP, SOOT, 0.1))
+
+    def gear(cx, cy, r, teeth, colour):
+        pts = []
+        for k in range(teeth * 2):
+            a = math.radians(k * 180 / teeth)
+            rr = r if k % 2 == 0 else r * 0.8
+            pts.append((cx + math.sin(a) * rr, cy - math.cos(a) * rr))
+        return [polygon([(px + 2, py + 3) for px, py in pts], SOOT, opacity=0.5), polygon(pts, colour),
+                circle(cx, cy, r * 0.35, mix(colour, SOOT, 0.4)), circle(cx, cy, r * 0.14, SOOT)]
+
+    body += gear(x + bw * 0.3, y + bh * 0.4, 22, 12, BRASS) + gear(x + bw * 0.62, y + bh * 0.66, 15, 9, BRASS_DARK)
+    body += [circle(x + bw * 0.74, y + bh * 0.3, 9, "none", stroke=AMBER, stroke_width=1.5,
+                    stroke_dasharray="3 3"), circle(x + bw * 0.74, y + bh * 0.3, 4, STEEL)]
+    return body
+
+
+def broken_lamp(g, w, h):
+    """A miner's lamp hanging from a hook, its glass smashed: nothing to be done with it."""
+    cx = 0
+    top = -h / 2 + 4
+    body = [line(cx, top, cx, top + 16, BRASS_DARK, 3),
+            path(f"M{num(cx - 6)} {num(top + 2)}Q{num(cx)} {num(top - 6)} {num(cx + 6)} {num(top + 2)}", "none",
+                 stroke=IRON, stroke_width=3)]
+    y = top + 16
+    body += [rect(cx - 20 + SHADOW_DX, y + SHADOW_DY, 40, 62, SOOT, rx=6, opacity=0.45),
+             rect(cx - 16, y, 32, 10, brass_fill(g, y, y + 10), rx=3),
+             rect(cx - 18, y + 10, 36, 30, mix(NIGHT, TILE_BLUE, 0.35), stroke=BRASS_DARK, stroke_width=3),
+             polygon([(cx - 14, y + 14), (cx - 2, y + 24), (cx - 10, y + 36)], CREAM, opacity=0.25),
+             polygon([(cx + 4, y + 12), (cx + 14, y + 20), (cx + 8, y + 30), (cx + 2, y + 22)], CREAM,
+                     opacity=0.2),
+             rect(cx - 20, y + 40, 40, 24, shade_fill(g, BRASS, y + 40, y + 64), rx=4, stroke=BRASS_DARK,
+                  stroke_width=1.5)]
+    for k in range(4):
+        body.append(polygon([(cx - 16 + k * 10, y + 40), (cx - 11 + k * 10, y + 46), (cx - 6 + k * 10, y + 40)],
+                            mix(NIGHT, TILE_BLUE, 0.35)))
+    return body
+
+
+def flower_tiles(g, w, h):
+    """A panel of painted art tiles, a flower on each, gone dim in the dark room."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    dim = 0.45
+    body = [shadow_rect(x, y, bw, bh, 2), rect(x, y, bw, bh, mix(BRASS_DARK, SOOT, dim * 0.6), rx=2)]
+    cols, rows = 3, 2
+    cw, ch = (bw - 8) / cols, (bh - 8) / rows
+    petals = [RED, AMBER, mix(TILE_BLUE, CREAM, 0.4), CREAM, RED, mix(RED, AMBER, 0.5)]
+    for k in range(cols * rows):
+        tx, ty = x + 4 + (k % cols) * cw, y + 4 + (k // cols) * ch
+        body.append(rect(tx + 1, ty + 1, cw - 2, ch - 2, mix(CREAM, SOOT, dim)))
+        body += [line(tx + cw / 2, ty + ch * 0.55, tx + cw / 2, ty + ch - 4, mix(TILE_GREEN, SOOT, dim), 2)]
+        body += flower(tx + cw / 2, ty + ch * 0.42, min(cw, ch) * 0.3, mix(petals[k], SOOT, dim),
+                       mix(AMBER, SOOT, dim), petals=5 + k % 2, turn=k * 12)
+    return body
+
+
+def screw_cover(g, w, h):
+    """A cover plate whose four screws are gone: four empty holes."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, shade_fill(g, STEEL, y, y + bh), rx=3,
+                                               stroke=STEEL_DARK, stroke_width=2),
+            rect(x + 6, y + 6, bw - 12, 4, CREAM, opacity=0.25)]
+    for cx, cy in ((x + 11, y + 11), (x + bw - 11, y + 11), (x + 11, y + bh - 11), (x + bw - 11, y + bh - 11)):
+        body += [circle(cx, cy, 5.5, "none", stroke=BRASS_DARK, stroke_width=1.5)] + screw_hole(cx, cy, 4)
+    body += [rect(-14, -5, 28, 10, STEEL_DARK, rx=2), line(-10, 0, 10, 0, AMBER, 1.5)]
+    return body
+
+
+def cylinder_block(g, w, h):
+    """A brass block bored with three round sockets, all empty."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, brass_fill(g, y, y + bh), rx=5,
+                                               stroke=BRASS_DARK, stroke_width=2)]
+    for k in range(3):
+        cx = x + bw * (0.2 + 0.3 * k)
+        body += [circle(cx, 2, 12, BRASS_DARK), circle(cx, 2, 9.5, SOOT), circle(cx + 2, 4, 5, NIGHT)]
+    return body
+
+
+def darkness(g, w, h):
+    """The dark of the unlit lamp room, over everything in it: deepest in the middle, thinner
+    towards the two lit doorways. Lighting the lamps lifts it."""
+    return [rect(0, 0, w, h, g.linear(0, 0, w, 0, [(0, SOOT, 0.12), (0.18, SOOT, 0.38), (0.5, SOOT, 0.5),
+                                                   (0.82, SOOT, 0.38), (1, SOOT, 0.12)]))]
+
+
+def lamp_bank(g, w, h):
+    """The lamp room's bank of five big lamps on a rail, all dark."""
+    body = [rect(-w / 2 + 4, -h / 2 + 4, w - 8, 12, IRON, rx=3, stroke=SOOT, stroke_width=1.5)]
+    n = 5
+    for k in range(n):
+        cx = -w / 2 + w * (k + 0.5) / n
+        top = -h / 2 + 16
+        body += [rect(cx - 3, top, 6, 10, BRASS_DARK),
+                 path(f"M{num(cx - 24)} {num(top + 30)}L{num(cx - 12)} {num(top + 10)}H{num(cx + 12)}"
+                      f"L{num(cx + 24)} {num(top + 30)}Z", mix(BRASS, SOOT, 0.55), stroke=mix(BRASS_DARK, SOOT, 0.4),
+                      stroke_width=1.5),
+                 ellipse(cx, top + 32, 16, 6, mix(NIGHT, TILE_BLUE, 0.25), stroke=SOOT, stroke_width=1.5),
+                 ellipse(cx - 4, top + 31, 5, 2, CREAM, opacity=0.12)]
+    return body
+
