@@ -17,6 +17,10 @@ struct PixelSize {
   int height = 0;
 };
 
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // An uploaded picture; released when the handle goes.
 class Texture {
  public:
@@ -32,6 +36,8 @@ class Graphics {
   virtual void clear(Color color) = 0;
   // Corners in device pixels: top-left, top-right, bottom-right, bottom-left of the texture.
   virtual void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) = 0;
+  // Limits drawing to a rectangle of the surface; null draws everywhere again.
+  virtual void setClip(const PixelRect* rect) = 0;
   virtual void present() = 0;
   // What was last drawn, for screenshots.
   [[nodiscard]] virtual Image readPixels() = 0;

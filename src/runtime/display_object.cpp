@@ -32,7 +32,19 @@ Rect DisplayObject::stageBounds() const {
 bool DisplayObject::shownOnStage() const {
   for (const DisplayObject* o = this; o; o = o->parent_)
     if (!o->visible) return false;
-  return onStage();
+  if (!onStage()) return false;
+  const auto window = windowOnStage();
+  return !window || window->intersects(stageBounds());
+}
+
+std::optional<Rect> DisplayObject::windowOnStage() const {
+  std::optional<Rect> window;
+  for (const DisplayObject* o = this; o; o = o->parent_) {
+    if (!o->clipInParent) continue;
+    const Rect r = o->parent_ ? o->parent_->stageTransform().mapRect(*o->clipInParent) : *o->clipInParent;
+    window = window ? window->intersected(r) : r;
+  }
+  return window;
 }
 
 void DisplayObject::arm(PointerEventType type, std::string key, PointerHandler handler) {

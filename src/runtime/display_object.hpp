@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool buttonMode = false;  // shows the hand pointer
   bool tabEnabled = true;   // keyboard focus order
   FilterList filters;
+  // Where in its parent this object may show: what lies outside is neither drawn nor hit,
+  // as a window shows a sliding strip. In the parent's coordinates; empty for no limit.
+  std::optional<Rect> clipInParent;
   // Index of the timeline entry that placed this object in its parent; -1 when code added it.
   int timelineSlot = -1;
 
@@ -50,8 +54,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // What this object draws, in its own coordinates (empty when it draws nothing).
   [[nodiscard]] virtual Rect localBounds() const { return {}; }
   [[nodiscard]] Rect stageBounds() const;
-  // Visible through every ancestor.
+  // Visible through every ancestor, and not wholly outside their windows.
   [[nodiscard]] bool shownOnStage() const;
+  // The part of the stage where this object may show, or nothing when no window limits it.
+  [[nodiscard]] std::optional<Rect> windowOnStage() const;
 
   // Pointer listeners. Arming also shows the hand pointer and leaves the focus order;
   // disarming undoes both, as every armed control of the game does.

@@ -23,6 +23,11 @@ struct Rect {
     const double r = std::max(x + width, o.x + o.width), b = std::max(y + height, o.y + o.height);
     return {l, t, r - l, b - t};
   }
+  [[nodiscard]] Rect intersected(const Rect& o) const {
+    const double l = std::max(x, o.x), t = std::max(y, o.y);
+    const double r = std::min(x + width, o.x + o.width), b = std::min(y + height, o.y + o.height);
+    return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
+  }
   [[nodiscard]] bool intersects(const Rect& o) const {
     return !empty() && !o.empty() && x < o.x + o.width && o.x < x + width && y < o.y + o.height &&
            o.y < y + height;

@@ -180,6 +180,16 @@ std::optional<ChildDef> readChild(const json& j, int frames, const Where& cw, st
   readBool(j, "mouseEnabled", c.mouseEnabled, w);
   readBool(j, "mouseChildren", c.mouseChildren, w);
   if (j.contains("filters")) c.filters = readFilters(j["filters"], w);
+  if (j.contains("clipInParent")) {
+    Rect r;
+    const json& k = j["clipInParent"];
+    readNumber(k, "x", r.x, w);
+    readNumber(k, "y", r.y, w);
+    readNumber(k, "width", r.width, w);
+    readNumber(k, "height", r.height, w);
+    if (r.empty()) w.problem("'clipInParent' needs a width and a height");
+    else c.clipInParent = r;
+  }
 
   Placement base;
   readPlacement(j, base, w);

@@ -44,6 +44,7 @@ struct ChildDef {
   int from = 1, to = 1;
   std::vector<Keyframe> keys;  // at least one; the first at `from`
   FilterList filters;
+  std::optional<Rect> clipInParent;
   bool mouseEnabled = true, mouseChildren = true;
 
   [[nodiscard]] bool covers(int frame) const { return frame >= from && frame <= to; }

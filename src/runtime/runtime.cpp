@@ -58,6 +58,7 @@ std::shared_ptr<DisplayObject> Runtime::instantiate(const ChildDef& def) {
   }
   made->name = def.name;
   made->filters = def.filters;
+  made->clipInParent = def.clipInParent;
   made->mouseEnabled = def.mouseEnabled;
   made->mouseChildren = def.mouseChildren;
   applyPlacement(*made, def.keys.front().placement);
@@ -156,6 +157,8 @@ bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
 
 DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, DisplayObject* blockedBy) {
   if (!o.visible) return nullptr;
+  if (o.clipInParent && !o.clipInParent->contains((toStage * o.localTransform().inverse()).inverse().apply(p)))
+    return nullptr;
   // A hit belongs to the outermost ancestor that keeps its children from input; an owner
   // that takes no input itself lets the hit fall through to what lies below.
   auto owner = [&](DisplayObject* natural) -> DisplayObject* {

@@ -54,11 +54,31 @@ void SceneRenderer::draw(DisplayObject& o, const Affine& toDevice, double alpha,
     combined.insert(combined.end(), o.filters.begin(), o.filters.end());
     filters = &combined;
   }
-  if (auto* picture = o.as<Picture>()) return drawPicture(*picture, toDevice, alpha, *filters);
-  if (auto* text = o.as<TextField>()) return drawText(*text, toDevice, alpha, *filters);
+  const std::optional<PixelRect> outerClip = clip_;
+  if (o.clipInParent) {
+    const Rect r = (toDevice * o.localTransform().inverse()).mapRect(*o.clipInParent);
+    const Rect within = clip_ ? r.intersected({double(clip_->x), double(clip_->y), double(clip_->width),
+                                               double(clip_->height)})
+                              : r;
+    if (within.empty()) return;
+    const int left = static_cast<int>(std::floor(within.x)), top = static_cast<int>(std::floor(within.y));
+    clip_ = PixelRect{left, top, static_cast<int>(std::ceil(within.x + within.width)) - left,
+                      static_cast<int>(std::ceil(within.y + within.height)) - top};
+    graphics_.setClip(&*clip_);
+  }
+  drawContent(o, toDevice, alpha, *filters);
+  if (o.clipInParent) {
+    clip_ = outerClip;
+    graphics_.setClip(clip_ ? &*clip_ : nullptr);
+  }
+}
+
+void SceneRenderer::drawContent(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& filters) {
+  if (auto* picture = o.as<Picture>()) return drawPicture(*picture, toDevice, alpha, filters);
+  if (auto* text = o.as<TextField>()) return drawText(*text, toDevice, alpha, filters);
   if (auto* container = o.as<Container>()) {
     const auto kids = container->children();
-    for (const auto& c : kids) draw(*c, toDevice * c->localTransform(), alpha, *filters);
+    for (const auto& c : kids) draw(*c, toDevice * c->localTransform(), alpha, filters);
   }
 }
 

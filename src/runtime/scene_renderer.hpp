@@ -38,6 +38,7 @@ class SceneRenderer {
     std::int64_t lastUsed = 0;
   };
   void draw(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
+  void drawContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawPicture(const Picture& picture, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawText(const TextField& text, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawEntry(const Entry& entry, const Affine& toDevice, double alpha);
@@ -49,6 +50,7 @@ class SceneRenderer {
   Rasterizer& rasterizer_;
   std::unordered_map<std::string, Entry> cache_;
   std::int64_t renders_ = 0;
+  std::optional<PixelRect> clip_;
   Counters counters_;
 };
 

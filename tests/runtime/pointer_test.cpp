@@ -121,6 +121,16 @@ TEST_F(PointerTest, ArmedControlsShowTheHandPointer) {
   EXPECT_FALSE(rt.handCursorAt({115, 115}));
 }
 
+TEST_F(PointerTest, AWindowLetsItsObjectBeHitOnlyInsideIt) {
+  // The button shows only through the left half of itself, in its parent's coordinates.
+  button()->clipInParent = Rect{100, 100, 40, 100};
+  EXPECT_EQ(rt.hitTarget({105, 150}), button());
+  EXPECT_EQ(rt.hitTarget({145, 150}), nullptr);
+  EXPECT_TRUE(button()->shownOnStage());
+  button()->x = 300;  // slid wholly out of its window
+  EXPECT_FALSE(button()->shownOnStage());
+}
+
 TEST(PixelHit, APictureIsHitOnlyWhereItIsDrawn) {
   Library lib;
   lib.addPicture({"ring",

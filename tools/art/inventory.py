@@ -2,8 +2,7 @@
 """Draws the inventory bar, the item caption and the examine panel, and writes their classes.
 
 The bar is a brass tray at the bottom of every view. Its strip of slots and icons slides
-behind the tray's window; the runtime has no masks, so the tray's ends are drawn above the
-strip and the game hides whatever of the strip reaches past the tray. Run from the
+behind the tray's window, which shows the strip only between the tray's ends. Run from the
 repository root:
 
     python3 tools/art/inventory.py
@@ -130,8 +129,9 @@ def draw_icon_parts():
     write_svg("inventory/icon_ring", (-WELL / 2, -WELL / 2, WELL, WELL),
               [circle(0, 0, WELL / 2 - 2.5, "none", stroke=CREAM, stroke_width=2, opacity=0.9),
                circle(0, 0, WELL / 2 - 5, "none", stroke=AMBER, stroke_width=2.5)])
+    # Amber, not red: the papers carry red number seals of their own.
     write_svg("inventory/count_badge", (-10, -10, 20, 20),
-              [circle(0, 0, 9.5, RED, stroke=CREAM, stroke_width=1.5)])
+              [rect(-9.5, -8.5, 19, 17, AMBER, rx=5, stroke=SOOT, stroke_width=1.5)])
     write_svg("inventory/board_mark", (-10, -10, 20, 20),
               [circle(0, 0, 9.5, DEEP, stroke=BRASS, stroke_width=1.5),
                path(star(0, 0.6, 7, 3), AMBER, stroke=BRASS_DARK, stroke_width=0.8, stroke_linejoin="round")])
@@ -153,7 +153,7 @@ def icon_class(item):
     if item in STACKED:
         bx, by = BADGE
         children.append(picture("inventory/count_badge", bx, by))
-        children.append(text_field(FONT_LABEL, BADGE_SIZE, CREAM, bx - 10, by - LETTER_MIDDLE * BADGE_SIZE, 20,
+        children.append(text_field(FONT_LABEL, BADGE_SIZE, NIGHT, bx - 10, by - LETTER_MIDDLE * BADGE_SIZE, 20,
                                    BADGE_SIZE + 4, "1", align="center", name="gtxt"))
     if item == BOARD:
         mx, my = MARK
@@ -174,7 +174,8 @@ def strip_class():
 def bar_class():
     return {"frames": 1, "children": [
         {"name": "tray", "picture": "inventory/tray"},
-        {"name": "content", "clip": "InventoryStrip", "x": 0, "y": 0},
+        {"name": "content", "clip": "InventoryStrip", "x": 0, "y": 0,
+         "clipInParent": {"x": END_W, "y": 0, "width": WINDOW_W, "height": BAR_H}},
         picture("inventory/tray_end_left"),
         picture("inventory/tray_end_right", BAR_W - END_W, 0),
         {"name": "mov_dwn", "clip": "ScrollButtonLeft", "x": END_W / 2, "y": BAR_H / 2},

@@ -74,7 +74,6 @@ void Inventory::moveOntoSlots() const {
     i->x = m->x;
     i->y = m->y;
   }
-  if (InventoryBar* b = barCode()) b->clipStrip();
 }
 
 void Inventory::park(int id) const {

@@ -110,6 +110,15 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
                      triangles.data(), static_cast<int>(triangles.size()));
 }
 
+void SdlGraphics::setClip(const PixelRect* rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{rect->x, rect->y, rect->width, rect->height};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlGraphics::present() { SDL_RenderPresent(renderer_); }
 
 Image SdlGraphics::readPixels() {

@@ -23,6 +23,7 @@ class SdlGraphics final : public Graphics {
   std::unique_ptr<Texture> upload(const Image& image) override;
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
+  void setClip(const PixelRect* rect) override;
   void present() override;
   [[nodiscard]] Image readPixels() override;
 

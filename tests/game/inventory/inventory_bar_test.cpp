@@ -28,6 +28,13 @@ class InventoryTest : public test::InventoryFixture {
   StoreValue savedList() { return LocalStore(folder.path(), "quarvel").get("array").value_or(StoreValue{false}); }
 };
 
+bool glowsWith(const DisplayObject& o, const Filter& f) {
+  if (o.filters.size() != 1) return false;
+  const Filter& g = o.filters.front();
+  return g.kind == f.kind && g.color.r == f.color.r && g.color.g == f.color.g && g.color.b == f.color.b &&
+         g.alpha == f.alpha && g.blurX == f.blurX && g.blurY == f.blurY && g.strength == f.strength;
+}
+
 bool within(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
          inner.y + inner.height <= outer.y + outer.height;
@@ -44,7 +51,7 @@ TEST_F(InventoryTest, APickupZoomsTheItemIntoTheFirstSlotAndPushesTheOthersOn) {
   EXPECT_EQ(savedList(), StoreValue{std::vector<int>{7}}) << "the list reaches the device at once";
   EXPECT_TRUE(onSlot(7, 0));
   EXPECT_EQ(icon(7).scaleX, 0);
-  EXPECT_EQ(icon(7).filters, FilterList{main().blow});
+  EXPECT_TRUE(glowsWith(icon(7), main().blow));
   EXPECT_TRUE(locked());
   h.advance(650);
   EXPECT_TRUE(locked()) << "until the zoom has ended";
@@ -58,7 +65,7 @@ TEST_F(InventoryTest, APickupZoomsTheItemIntoTheFirstSlotAndPushesTheOthersOn) {
   EXPECT_EQ(held(), (std::vector<int>{12, 7}));
   EXPECT_TRUE(onSlot(12, 0));
   EXPECT_TRUE(onSlot(7, 1));
-  EXPECT_EQ(savedList(), StoreValue{std::vector<int>{12, 7}});
+  EXPECT_EQ(savedList(), (StoreValue{std::vector<int>{12, 7}}));
 }
 
 TEST_F(InventoryTest, APickedObjectShrinksAwayInTheYellowGlowWithInputLocked) {
@@ -66,7 +73,7 @@ TEST_F(InventoryTest, APickedObjectShrinksAwayInTheYellowGlowWithInputLocked) {
   auto picked = somethingToPick();
   inv().eff(*picked);
   EXPECT_TRUE(locked());
-  EXPECT_EQ(picked->filters, FilterList{main().glow});
+  EXPECT_TRUE(glowsWith(*picked, main().glow));
   h.advance(380);
   EXPECT_TRUE(locked());
   h.advance(60);
@@ -152,10 +159,17 @@ TEST_F(InventoryTest, OnlyWhatLiesOverTheTrayIsShownEvenWhileTheStripMoves) {
   Harness& h = startInMain();
   pickUpAll({1, 6, 7, 11, 12, 13, 21});
   const Rect tray = h.find("pannals.tray", nullptr)->stageBounds();
+  // What shows of the strip, it shows over the tray, and only there can it be tapped.
   auto expectClipped = [&](const char* when) {
-    for (const auto& child : strip().children())
-      if (child->shownOnStage())
-        EXPECT_TRUE(within(child->stageBounds(), tray)) << child->name << " " << when << " at x " << strip().x;
+    for (const auto& child : strip().children()) {
+      const auto window = child->windowOnStage();
+      ASSERT_TRUE(window);
+      EXPECT_TRUE(within(*window, tray)) << when;
+      const Rect b = child->stageBounds();
+      if (b.intersects(*window) || b.empty()) continue;
+      DisplayObject* hit = h.runtime().hitTarget(b.centre());
+      for (; hit; hit = hit->parent()) EXPECT_NE(hit, child.get()) << child->name << " " << when;
+    }
   };
   EXPECT_TRUE(shown("pannals.content.md21"));
   EXPECT_FALSE(shown("pannals.content.md6")) << "the sixth item is on the next page";
@@ -238,11 +252,12 @@ TEST_F(InventoryTest, EachSpendFunctionTakesOutItsItemAndClearsTheCaptionUnlessI
     const int id = row->id;
     pickUpAll({7, id});
     inv().pannalscontentclicks(id);
+    const int look = icon(id).currentFrame();
     (inv().*spend)();
     EXPECT_EQ(held(), std::vector<int>{7});
     EXPECT_TRUE(parked(id));
     EXPECT_TRUE(onSlot(7, 0));
-    EXPECT_EQ(icon(id).currentFrame(), 2) << "the spent icon keeps its look";
+    EXPECT_EQ(icon(id).currentFrame(), look) << "the spent icon keeps its look";
     EXPECT_EQ(caption().currentFrame(), row->spend == game::Spend::AllPlaces ? id + 1 : 1);
     EXPECT_FALSE(locked());
   }
@@ -380,15 +395,20 @@ TEST_F(InventoryTest, EachStackedItemCountsOnItsOwnCounterAndIcon) {
     if (item.stacks()) want[item.id] += 1;
     inv().subtakeInv1(item.id);
     EXPECT_EQ(counters(), want);
-    if (item.stacks()) EXPECT_EQ(countShown(item.id), "1");
+    if (item.stacks()) {
+      EXPECT_EQ(countShown(item.id), "1");
+    }
   }
   double n = 3;
   for (const ItemInfo& item : itemCatalogue())
     if (item.stacks()) h.game().vars.*(item.counter) = n++;
   inv().same_obj_funs();
   n = 3;
-  for (const ItemInfo& item : itemCatalogue())
-    if (item.stacks()) EXPECT_EQ(countShown(item.id), std::to_string(static_cast<int>(n++))) << item.id;
+  for (const ItemInfo& item : itemCatalogue()) {
+    if (item.stacks()) {
+      EXPECT_EQ(countShown(item.id), std::to_string(static_cast<int>(n++))) << item.id;
+    }
+  }
 }
 
 }  // namespace
