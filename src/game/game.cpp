@@ -2,6 +2,7 @@
 
 #include "game/audio/sound_panel.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/closeup.hpp"
 #include "game/shell/shell_behaviours.hpp"
 
 namespace qs::game {
@@ -11,6 +12,7 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds) : runtime(rt), st
   registerShellBehaviours(*this);
   registerAudioBehaviours(*this);
   registerInventoryBehaviours(*this);
+  registerCloseUpBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

@@ -1,0 +1,202 @@
+#include "game/scenes/closeup.hpp"
+
+#include "game/game.hpp"
+#include "game/scenes/pickup.hpp"
+#include "game/scenes/scene_layer.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+namespace {
+
+using V = CloseUpSpec::Variant;
+using K = CloseUpSpec::Kind;
+
+}  // namespace
+
+CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpSpec& spec) : clip_(clip), game_(game), spec_(spec) {
+  if (spec_.variant == V::LightPlace) {
+    setUpLightPlace();
+    return;
+  }
+  clip_.addFrameScript(1, [this] { arriveClosed(); });
+  clip_.addFrameScript(2, [this] { arriveOpened(); });
+  if (spec_.kind == K::Solved) setUpSolvedSequence();
+}
+
+bool& CloseUp::flag(const std::string& name) const {
+  bool* f = game_.vars.flag(name);
+  if (!f) {
+    logError("close-up " + spec_.className + " names an unknown flag '" + name + "'");
+    unknownFlag_ = false;
+    return unknownFlag_;
+  }
+  return *f;
+}
+
+bool CloseUp::solvedAlready() const { return spec_.kind == K::Solved && flag(spec_.flag); }
+
+SceneLayer* CloseUp::layer() const {
+  auto* parent = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
+  return parent ? parent->behaviourAs<SceneLayer>() : nullptr;
+}
+
+Clip* CloseUp::layerChild(const char* name) const {
+  DisplayObject* o = clip_.parent() ? clip_.parent()->child(name) : nullptr;
+  return o ? o->as<Clip>() : nullptr;
+}
+
+void CloseUp::arriveClosed() {
+  clip_.stop();
+  if (solvedAlready()) clip_.gotoAndStop("s2");
+}
+
+void CloseUp::arriveOpened() {
+  clip_.stop();
+  if (spec_.variant == V::KeyPlace) return setUpKeyPlace();
+  if (spec_.kind == K::Clue) flag(spec_.flag) = true;
+  if (spec_.variant != V::NoSolvedTestOnOpen && solvedAlready()) clip_.gotoAndStop("s2");
+  on_open();
+}
+
+void CloseUp::on_open() {
+  DisplayObject* mc = panel();
+  if (!mc) {
+    // Re-opened after it was solved: its rest frame holds no panel, so the view goes
+    // straight back to the layer instead of waiting for a close that cannot come.
+    if (SceneLayer* l = layer()) l->endFun1();
+    return;
+  }
+  mc->scaleX = mc->scaleY = 0;
+  mc->alpha = 0;
+  mc->x = mc->y = 0;
+  game_.vars.opens = true;
+  game_.main().DisabledFunc();
+  game_.runtime.tween(mc->shared_from_this(), {.alpha = 1.0, .scaleX = 1.0, .scaleY = 1.0, .x = spec_.target.x, .y = spec_.target.y},
+                      kOpenMs, Ease::QuadOut, [this] { efun1(); });
+}
+
+void CloseUp::efun1() {
+  game_.main().EnabledFunc();
+  DisplayObject* mc = panel();
+  DisplayObject* close = mc && mc->as<Container>() ? mc->as<Container>()->child("cls") : nullptr;
+  if (!close) {
+    logWarning("close-up " + spec_.className + " has no close button mc.cls");
+    return;
+  }
+  close->arm(PointerEventType::Click, "on_close", [this](const PointerEvent&) { on_close(); });
+}
+
+void CloseUp::on_close() {
+  game_.main().playSound("button");
+  if (DisplayObject* mc = panel())
+    game_.runtime.tween(mc->shared_from_this(), {.alpha = 0.0, .scaleX = 0.0, .scaleY = 0.0, .x = 0.0, .y = 0.0},
+                        kCloseMs, Ease::QuadOut, [this] { efun2(); });
+  if (spec_.variant == V::ExitWheel && game_.vars.wheel_rotate2)
+    if (Clip* exit = layerChild("ff")) exit->gotoAndPlay(2);
+}
+
+void CloseUp::efun2() {
+  game_.vars.opens = false;
+  game_.main().EnabledFunc();
+  if (SceneLayer* l = layer()) l->endFun();
+}
+
+void CloseUp::setUpSolvedSequence() {
+  // Several steps may share a frame; they run in this order.
+  struct Step {
+    int frame;
+    std::function<void()> action;
+  };
+  const Step steps[] = {
+      {spec_.lockFrame, [this] { game_.main().DisabledFunc(); }},
+      {spec_.handBackFrame, [this] {
+         if (SceneLayer* l = layer()) l->endFun1();
+       }},
+      {spec_.unlockFrame, [this] { game_.main().EnabledFunc(); }},
+      {spec_.lastFrame, [this] {
+         clip_.stop();
+         armPickups();
+       }},
+  };
+  std::map<int, std::vector<std::function<void()>>> byFrame;
+  for (const Step& s : steps) byFrame[s.frame].push_back(s.action);
+  if (spec_.variant == V::ValveDrain)
+    byFrame[5].push_back([this] {
+      if (Clip* drain = layerChild("ww")) drain->gotoAndPlay(2);
+    });
+  for (auto& [frame, actions] : byFrame)
+    clip_.addFrameScript(frame, [list = actions] {
+      for (const auto& a : list) a();
+    });
+}
+
+void CloseUp::armPickups() {
+  for (const PickupSpec& p : spec_.pickups) {
+    DisplayObject* o = clip_.child(p.name);
+    if (!o) {
+      logWarning("close-up " + spec_.className + " has no pickup '" + p.name + "' on its last frame");
+      continue;
+    }
+    if (p.stacked()) armStackedPickup(*o, game_, p.takenFlag, p.item);
+    else armSinglePickup(*o, game_, p.takenFlag, p.item);
+  }
+}
+
+void CloseUp::setUpKeyPlace() {
+  on_open();
+  if (game_.vars.key_hitted) {
+    clip_.gotoAndStop("s2");
+    return;
+  }
+  DisplayObject* mc = panel();
+  DisplayObject* keyhole = mc && mc->as<Container>() ? mc->as<Container>()->child("ss") : nullptr;
+  if (!keyhole) return;
+  keyhole->arm(PointerEventType::Click, "mc_fun1", [this](const PointerEvent&) {
+    if (!game_.inventory.isSelected(7)) return;
+    game_.vars.key_hitted = true;
+    game_.inventory.coomonremo();
+    clip_.gotoAndPlay("s1");
+  });
+}
+
+void CloseUp::setUpLightPlace() {
+  clip_.addFrameScript(1, [this] {
+    clip_.stop();
+    if (game_.vars.light_hitted) {
+      clip_.gotoAndStop("s1");
+      return;
+    }
+    DisplayObject* place = clip_.child("w1");
+    if (!place) return;
+    place->arm(PointerEventType::Click, "w1_fun1", [this](const PointerEvent&) {
+      if (game_.inventory.isSelected(33)) {
+        game_.vars.light_hitted = true;
+        game_.inventory.coomonremo();
+        clip_.gotoAndPlay(2);
+      } else if (DisplayObject* feedback = clip_.child("tft"); feedback && feedback->as<Clip>()) {
+        feedback->as<Clip>()->gotoAndPlay(2);
+      }
+    });
+  });
+  clip_.addFrameScript(2, [this] { game_.main().DisabledFunc(); });
+  clip_.addFrameScript(12, [this] {
+    game_.main().EnabledFunc();
+    if (SceneLayer* l = layer()) l->clipFuns1();
+  });
+  clip_.addFrameScript(13, [this] { clip_.stop(); });
+  clip_.addFrameScript(14, [this] {
+    clip_.stop();
+    game_.vars.dots_seen = true;
+    on_open();
+  });
+}
+
+void registerCloseUpBehaviours(Game& game) {
+  for (const CloseUpSpec& spec : closeUpTable())
+    game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<CloseUp>(c, game, spec); });
+  for (const LayerSpec& spec : layerTable())
+    game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<SceneLayer>(c, game, spec); });
+}
+
+}  // namespace qs::game

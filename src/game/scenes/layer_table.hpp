@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qs::game {
+
+// One spot of a scene layer: `mN` is spot N.
+struct SpotSpec {
+  // The flags that make the spot done: it stops opening once all of them are true. Empty
+  // for a spot that never opens.
+  std::vector<std::string> done = {};
+  // A further flag that must be true before the spot is armed; empty when none.
+  std::string armedOnlyWhen = {};
+  // The label the spot opens at, and the one it must show to open; empty: frame 2, any.
+  std::string opensAt = {};
+  std::string opensOnlyFrom = {};
+};
+
+// A pickup lying in the view itself: one piece of a stacked item.
+struct LayerPickupSpec {
+  std::string name;  // `pt` or `ct`
+  std::string takenFlag;
+  int item;
+};
+
+struct LayerSpec {
+  std::string className;
+  std::string view;  // the main timeline's label of its view
+  std::vector<SpotSpec> spots;
+  std::vector<LayerPickupSpec> pickups;
+};
+
+// The ten scene layers, one per view.
+const std::vector<LayerSpec>& layerTable();
+const LayerSpec* findLayer(const std::string& className);
+
+}  // namespace qs::game

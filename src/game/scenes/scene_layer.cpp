@@ -1,0 +1,168 @@
+#include "game/scenes/scene_layer.hpp"
+
+#include <algorithm>
+
+#include "game/game.hpp"
+#include "game/scenes/pickup.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+namespace {
+
+std::string spotName(int n) { return "m" + std::to_string(n); }
+std::string handlerName(int n) { return spotName(n) + "_fun1"; }
+
+}  // namespace
+
+SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerSpec& spec)
+    : clip_(clip), game_(game), spec_(spec), state_(spec.spots.size()) {
+  clip_.addFrameScript(1, [this] { arrive(); });
+}
+
+bool SceneLayer::flag(const std::string& name) const {
+  const bool* f = game_.vars.flag(name);
+  if (!f) logError("scene layer " + spec_.className + " names an unknown flag '" + name + "'");
+  return f && *f;
+}
+
+Clip* SceneLayer::spot(int n) const {
+  DisplayObject* o = clip_.child(spotName(n));
+  return o ? o->as<Clip>() : nullptr;
+}
+
+bool SceneLayer::spotDone(int n) const {
+  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  if (s.done.empty()) return true;  // a spot that never opens
+  return std::all_of(s.done.begin(), s.done.end(), [this](const std::string& f) { return flag(f); });
+}
+
+bool SceneLayer::armable(int n) const {
+  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  return !spotDone(n) && (s.armedOnlyWhen.empty() || flag(s.armedOnlyWhen));
+}
+
+bool SceneLayer::opensNow(int n) const {
+  if (!armable(n)) return false;
+  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  if (s.opensOnlyFrom.empty()) return true;
+  Clip* c = spot(n);
+  return c && c->clipClass().frameOf(s.opensOnlyFrom) == c->currentFrame();
+}
+
+void SceneLayer::arrive() {
+  clip_.stop();
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n)
+    if (Clip* c = spot(n)) c->tabEnabled = false;
+  MoveFuns1();
+  clipFuns1();
+  if (DisplayObject* blocker = clip_.child("bs"); blocker && game_.vars.gate_moved)
+    blocker->mouseEnabled = blocker->mouseChildren = false;
+  if (DisplayObject* lights = clip_.child("mm")) lights->mouseEnabled = lights->mouseChildren = false;
+  for (const LayerPickupSpec& p : spec_.pickups)
+    if (DisplayObject* o = clip_.child(p.name)) armStackedPickup(*o, game_, p.takenFlag, p.item);
+}
+
+void SceneLayer::MoveFuns1() {
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
+    SpotState& s = state_[static_cast<std::size_t>(n - 1)];
+    s.select = false;
+    s.num = n;
+    if (Clip* c = spot(n)) s.ind = clip_.childIndex(c);
+  }
+}
+
+void SceneLayer::clipFuns1() {
+  const int open = static_cast<int>(game_.vars.TopCount);
+  if (open >= 1 && open <= static_cast<int>(state_.size())) {
+    game_.main().hideArrows();
+    game_.vars.HitClip = true;
+    if (Clip* c = spot(open)) {
+      const std::string& at = spec_.spots[static_cast<std::size_t>(open - 1)].opensAt;
+      // The light spot re-opens lit only once the light is in place.
+      if (!at.empty() && game_.vars.light_hitted) c->gotoAndStop(at);
+      else c->gotoAndStop(2);
+      clip_.raiseToTop(c);
+    }
+    return;
+  }
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
+    Clip* c = spot(n);
+    if (!c) continue;
+    if (spotDone(n)) {
+      c->buttonMode = false;
+    } else if (armable(n)) {
+      c->buttonMode = true;
+      c->on(PointerEventType::Click, handlerName(n), [this, n](const PointerEvent&) { spotClicked(n); });
+    }
+  }
+}
+
+void SceneLayer::spotClicked(int n) {
+  // A handler stays attached after its spot is done, so it asks again.
+  if (!opensNow(n)) return;
+  Clip* c = spot(n);
+  if (!c) return;
+  c->off(PointerEventType::Click, handlerName(n));
+  c->buttonMode = false;
+  c->tabEnabled = false;
+  clip_.raiseToTop(c);
+  game_.main().DisabledFunc();
+  game_.vars.HitClip = true;
+  state_[static_cast<std::size_t>(n - 1)].select = true;
+  game_.runtime.setTimeout(clip_, kOpenDelayMs, [this, n] { openSpot(n); });
+}
+
+void SceneLayer::openSpot(int n) {
+  tween_fun();
+  setFun();
+  if (Clip* c = spot(n)) {
+    const std::string& at = spec_.spots[static_cast<std::size_t>(n - 1)].opensAt;
+    if (at.empty()) c->gotoAndStop(2);
+    else c->gotoAndStop(at);
+  }
+}
+
+void SceneLayer::tween_fun() {
+  game_.main().EnabledFunc();
+  game_.main().hideArrows();
+}
+
+void SceneLayer::setFun() {
+  for (const SpotState& s : state_)
+    if (s.select) game_.vars.TopCount = s.num;
+}
+
+void SceneLayer::restoreDepths() {
+  // Back to the recorded depths, lowest first so each lands where it was.
+  std::vector<int> order(state_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
+  std::sort(order.begin(), order.end(), [this](int a, int b) {
+    return state_[static_cast<std::size_t>(a - 1)].ind < state_[static_cast<std::size_t>(b - 1)].ind;
+  });
+  for (int n : order) {
+    SpotState& s = state_[static_cast<std::size_t>(n - 1)];
+    s.select = false;
+    if (Clip* c = spot(n)) clip_.setChildIndex(c, s.ind);
+  }
+}
+
+void SceneLayer::endFun() {
+  game_.main().showArrivalArrows();
+  restoreDepths();
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n)
+    if (Clip* c = spot(n)) c->gotoAndStop(1);
+  game_.vars.TopCount = 0;
+  game_.vars.HitClip = false;
+  clipFuns1();
+}
+
+void SceneLayer::endFun1() {
+  restoreDepths();
+  game_.main().showArrivalArrows();
+  game_.vars.TopCount = 0;
+  game_.vars.HitClip = false;
+  clipFuns1();
+}
+
+}  // namespace qs::game

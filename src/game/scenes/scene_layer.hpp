@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/scenes/layer_table.hpp"
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+
+namespace qs::game {
+
+class Game;
+
+// A scene layer: the clip of one view that holds its spots. It arms the spots by their
+// flags, opens a spot's close-up on a tap, re-opens the close-up that was open when the game
+// was saved, and takes the view back when a close-up reports.
+class SceneLayer : public Behaviour {
+ public:
+  SceneLayer(Clip& clip, Game& game, const LayerSpec& spec);
+
+  void MoveFuns1();
+  void clipFuns1();
+  void setFun();
+  void tween_fun();
+  void endFun();
+  void endFun1();
+  // The click handler of spot N (from 1).
+  void spotClicked(int n);
+
+  [[nodiscard]] Clip* spot(int n) const;
+  [[nodiscard]] const LayerSpec& spec() const { return spec_; }
+  [[nodiscard]] bool spotDone(int n) const;
+  [[nodiscard]] bool spotSelected(int n) const { return state_.at(static_cast<std::size_t>(n - 1)).select; }
+
+  static constexpr double kOpenDelayMs = 200;
+
+ private:
+  struct SpotState {
+    bool select = false;
+    int num = 0;
+    std::size_t ind = 0;
+  };
+  void arrive();
+  [[nodiscard]] bool armable(int n) const;
+  [[nodiscard]] bool opensNow(int n) const;
+  void openSpot(int n);
+  void restoreDepths();
+  bool flag(const std::string& name) const;
+
+  Clip& clip_;
+  Game& game_;
+  const LayerSpec& spec_;
+  std::vector<SpotState> state_;
+};
+
+}  // namespace qs::game
