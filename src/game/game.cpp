@@ -13,6 +13,7 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds) : runtime(rt), st
   registerAudioBehaviours(*this);
   registerInventoryBehaviours(*this);
   registerCloseUpBehaviours(*this);
+  registerClockBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

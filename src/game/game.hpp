@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/audio/sound_desk.hpp"
+#include "game/clock/game_clock.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/audio.hpp"
@@ -27,6 +28,7 @@ class Game {
   Audio& audio;
   MyVar vars;
   SoundDesk sound{audio};
+  GameClock clock{*this};
   Inventory inventory{*this};
 
   [[nodiscard]] MainTimeline& main() const { return *main_; }

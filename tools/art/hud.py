@@ -13,13 +13,14 @@ script, not its output.
 
 import math
 
-from palette import (BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, SOOT, Gradients, picture, polygon, rect,
-                     write_library, write_svg)
+from palette import (AMBER, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, SOOT, Gradients, circle, line, picture,
+                     polygon, rect, text_field, write_library, write_svg)
 
 # picture, class, the way the arrow points (degrees clockwise from right)
 ARROWS = [("arrow_left", "ArrowLeft", 180), ("arrow_right", "ArrowRight", 0),
           ("arrow_up", "ArrowUp", 270), ("arrow_down", "ArrowDown", 90)]
 PLATE_LONG, PLATE_SHORT = 60, 48
+CLOCK_W, CLOCK_H = 124, 38              # the clock plate, top left of every view
 
 
 def draw_arrow(name, angle):
@@ -44,8 +45,27 @@ def draw_arrow(name, angle):
     write_svg(f"common/{name}", (-w / 2, -h / 2, w, h), body, g)
 
 
+def draw_clock_plate():
+    """A brass plate with a small dial at its left and room for the time beside it."""
+    g = Gradients()
+    w, h = CLOCK_W, CLOCK_H
+    body = [
+        rect(2, 3, w - 4, h - 4, SOOT, rx=8, opacity=0.55),
+        rect(0, 0, w - 4, h - 4, g.linear(0, 0, 0, h, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)]), rx=8),
+        rect(4, 4, w - 12, h - 12, DEEP, rx=5),
+        circle(19, 17, 10, CREAM),
+        line(19, 17, 19, 10, DEEP, 2),
+        line(19, 17, 24, 19, DEEP, 2),
+        circle(19, 17, 1.6, AMBER),
+    ]
+    write_svg("common/clock_plate", (0, 0, w, h), body, g)
+
+
 def main():
-    classes = {}
+    draw_clock_plate()
+    classes = {"ClockDisplay": {"frames": 1, "children": [
+        picture("common/clock_plate"),
+        text_field("DejaVuSans-Bold", 18, CREAM, 34, 6, 80, 24, "0:0", align="center", name="timer_txt")]}}
     for name, cls, angle in ARROWS:
         draw_arrow(name, angle)
         classes[cls] = {"frames": 1, "children": [picture(f"common/{name}")]}

@@ -1,6 +1,7 @@
 #include "game/scenes/closeup.hpp"
 
 #include "game/game.hpp"
+#include "game/scenes/layer_extras.hpp"
 #include "game/scenes/pickup.hpp"
 #include "game/scenes/scene_layer.hpp"
 #include "game/shell/main_timeline.hpp"
@@ -197,6 +198,7 @@ void registerCloseUpBehaviours(Game& game) {
     game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<CloseUp>(c, game, spec); });
   for (const LayerSpec& spec : layerTable())
     game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<SceneLayer>(c, game, spec); });
+  registerLayerExtras(game);
 }
 
 }  // namespace qs::game

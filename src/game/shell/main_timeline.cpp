@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "runtime/log.hpp"
+#include "runtime/text_field.hpp"
 
 namespace qs::game {
 namespace {
@@ -49,6 +50,7 @@ void MainTimeline::DisabledFunc() {
 }
 
 void MainTimeline::EnabledFunc() {
+  if (exitPlaying) return;
   clip_.mouseEnabled = true;
   clip_.mouseChildren = true;
 }
@@ -68,6 +70,7 @@ void MainTimeline::initialiseGameFields() {
   bg_mut = false;
   ef_mut = false;
   total = 36;
+  exitPlaying = false;
 }
 
 void MainTimeline::startUp() {
@@ -161,8 +164,10 @@ void MainTimeline::coomonfunscalls() {
   for (const char* cover : {"BlackTween1", "BlackTween"})
     if (DisplayObject* o = control(cover)) o->visible = false;
   once = true;
+  game_.clock.start();
   game_.sound.startMusic();
   armControls();
+  game_.clock.show();
   game_.inventory.setUpForGame();
 }
 
@@ -180,6 +185,7 @@ void MainTimeline::armControls() {
 }
 
 void MainTimeline::showArrivalArrows() {
+  if (exitPlaying) return;
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
   for (Arrow a : kArrows)
     if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
@@ -225,6 +231,11 @@ void MainTimeline::BgonFun() {
 
 void MainTimeline::arriveAtFinal() {
   clip_.stop();
+  game_.sound.stopAllSounds();
+  game_.clock.stop();
+  gametimeStart = false;
+  if (DisplayObject* shown = control("total_txt"); shown && shown->as<TextField>())
+    shown->as<TextField>()->setText(std::to_string(score));
   if (DisplayObject* again = control("again_btn"))
     again->arm(PointerEventType::Down, "playNow", [this](const PointerEvent&) { playNow(); });
 }

@@ -23,6 +23,7 @@ inline constexpr int kFinal = 14;
 inline constexpr const char* kTitleLabel = "playpage";
 inline constexpr const char* kInstructionsLabel = "instrcutionpage";
 inline constexpr const char* kMainViewLabel = "main";
+inline constexpr const char* kFinalLabel = "finalpages";
 }  // namespace screen
 
 // The code of the main timeline `Ads`: its screens, the input lock, the title flow and the
@@ -50,6 +51,8 @@ class MainTimeline : public Behaviour {
   int total = 36;
   Filter blow;
   Filter glow;
+  // The way out is opening: input stays locked and no arrow shows until the final page.
+  bool exitPlaying = false;
 
   // The input lock: one switch for the whole main timeline; the last call wins.
   void DisabledFunc();
