@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness/session.hpp"
+#include "platform/linux_network.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -17,6 +18,14 @@ constexpr int kWindowWidth = 1200;  // the stage's 5:3 at a comfortable desktop 
 constexpr int kWindowHeight = 720;
 constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr double kNetworkPollMs = 2000;  // the kernel tells no one; look now and then
+
+std::vector<bool> activeStates(const qs::NetworkInfo& network) {
+  std::vector<bool> out;
+  if (const auto list = network.interfaces())
+    for (const auto& i : *list) out.push_back(i.active);
+  return out;
+}
 
 std::filesystem::path storeFolder() {
   std::string prefs = qs::preferencesFolder();
@@ -43,12 +52,15 @@ int main(int argc, char** argv) {
     const qs::Library library = qs::Library::load(assets, problems);
     for (const auto& p : problems) qs::logError("library: " + p);
     qs::SdlAudio audio(assets / "sounds");
-    qs::Session session(library, &rasterizer, storeFolder(), audio);
+    qs::LinuxNetwork network;
+    qs::Session session(library, &rasterizer, storeFolder(), audio, network);
     qs::Runtime& runtime = session.runtime;
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
 
     double last = qs::SdlWindow::ticksMs();
-    for (bool running = true; running;) {
+    double lastNetworkLook = last;
+    std::vector<bool> networkSeen = activeStates(network);
+    for (bool running = true; running && !runtime.app().exitRequested();) {
       const double frameStart = qs::SdlWindow::ticksMs();
       for (const qs::InputEvent& e : window.poll()) {
         const qs::Point p{e.x * runtime.stageWidth(), e.y * runtime.stageHeight()};
@@ -67,11 +79,19 @@ int main(int argc, char** argv) {
         }
       }
       const double now = qs::SdlWindow::ticksMs();
+      if (now - lastNetworkLook >= kNetworkPollMs) {
+        lastNetworkLook = now;
+        if (auto seen = activeStates(network); seen != networkSeen) {
+          networkSeen = std::move(seen);
+          runtime.app().raise(qs::AppEvent::NetworkChange);
+        }
+      }
       runtime.advance(std::min(now - last, kLongestStepMs));
       last = now;
       renderer.render();
       window.graphics().present();
       window.setHandCursor(runtime.handCursor());
+      window.keepScreenOn(runtime.app().keepAwake);
       qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));
     }
   } catch (const std::exception& e) {

@@ -7,7 +7,8 @@
 
 namespace qs::game {
 
-Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds) : runtime(rt), store(localStore), audio(sounds) {
+Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net)
+    : runtime(rt), store(localStore), audio(sounds), network(net) {
   vars.so = &store;
   registerShellBehaviours(*this);
   registerAudioBehaviours(*this);

@@ -5,6 +5,7 @@
 #include "game/inventory/inventory.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/audio.hpp"
+#include "runtime/network.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/store/local_store.hpp"
 
@@ -16,7 +17,7 @@ class MainTimeline;
 // every clip class, bound to a runtime.
 class Game {
  public:
-  Game(Runtime& runtime, LocalStore& store, Audio& audio);
+  Game(Runtime& runtime, LocalStore& store, Audio& audio, NetworkInfo& network);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -26,6 +27,7 @@ class Game {
   Runtime& runtime;
   LocalStore& store;
   Audio& audio;
+  NetworkInfo& network;
   MyVar vars;
   SoundDesk sound{audio};
   GameClock clock{*this};

@@ -66,7 +66,7 @@ class Harness {
   // Ends the process as if killed and starts a new one on the same store.
   void restart();
   void setNetwork(bool up);
-  [[nodiscard]] bool networkUp() const { return networkUp_; }
+  [[nodiscard]] bool networkUp() const { return network_.up; }
 
  private:
   std::optional<Point> reachablePoint(DisplayObject& object);
@@ -82,7 +82,7 @@ class Harness {
   RecordingAudio audio_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<SceneRenderer> renderer_;
-  bool networkUp_ = true;
+  ManualNetwork network_;
 };
 
 }  // namespace qs

@@ -14,8 +14,9 @@ class Session {
  public:
   static constexpr const char* kStoreName = "quarvel";
 
-  Session(const Library& library, Rasterizer* rasterizer, const std::filesystem::path& storeFolder, Audio& audio)
-      : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio) {
+  Session(const Library& library, Rasterizer* rasterizer, const std::filesystem::path& storeFolder, Audio& audio,
+          NetworkInfo& network)
+      : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio, network) {
     game.start();
   }
 

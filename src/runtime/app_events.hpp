@@ -18,6 +18,12 @@ class AppEvents {
   using Handler = std::function<void(int key)>;
   void on(AppEvent event, const std::string& key, Handler handler) { handlers_[{event, key}] = std::move(handler); }
   void off(AppEvent event, const std::string& key) { handlers_.erase({event, key}); }
+  // The game asks the application to end; the platform's loop honours it.
+  void requestExit() { exitRequested_ = true; }
+  [[nodiscard]] bool exitRequested() const { return exitRequested_; }
+  // The game wants the screen kept on while it is active.
+  bool keepAwake = false;
+
   void raise(AppEvent event, int keyCode = 0) const {
     std::vector<Handler> toRun;
     for (const auto& [k, h] : handlers_)
@@ -27,6 +33,7 @@ class AppEvents {
 
  private:
   std::map<std::pair<AppEvent, std::string>, Handler> handlers_;
+  bool exitRequested_ = false;
 };
 
 }  // namespace qs

@@ -74,6 +74,9 @@ void MainTimeline::initialiseGameFields() {
 }
 
 void MainTimeline::startUp() {
+  hasWifi = false;
+  if (DisplayObject* popup = control("popUp")) popup->visible = false;
+  isConnectionOn();
   clip_.stop();
   gameStatus = false;
   gametimeStart = false;
@@ -81,6 +84,7 @@ void MainTimeline::startUp() {
   initialiseGameFields();
   blow = kWhiteGlow;
   glow = kYellowGlow;
+  listenToTheApplication();
 }
 
 void MainTimeline::arriveAtTitle() {

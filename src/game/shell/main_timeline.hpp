@@ -7,6 +7,7 @@
 #include "runtime/clip.hpp"
 #include "game/shell/navigation.hpp"
 #include "runtime/filter.hpp"
+#include "runtime/timers.hpp"
 
 namespace qs::game {
 
@@ -73,6 +74,16 @@ class MainTimeline : public Behaviour {
 
   void playSound(const std::string& name);
 
+  // The life cycle and the network.
+  void isConnectionOn();
+  void handleActivate();
+  void handleDeactivate();
+  void onResume();
+  void handleKeys();
+  void popy();
+  void popn();
+  [[nodiscard]] bool gameUnderway() const;
+
   // Navigation between views.
   void Left_btnFun() { move(Arrow::Left); }
   void Right_btnFun() { move(Arrow::Right); }
@@ -96,6 +107,7 @@ class MainTimeline : public Behaviour {
 
  private:
   void startUp();
+  void listenToTheApplication();
   void arriveAtTitle();
   void arriveAtInstructions();
   void arriveAtView(int frame);
@@ -107,6 +119,7 @@ class MainTimeline : public Behaviour {
 
   Clip& clip_;
   Game& game_;
+  TimerId popupTimer_ = 0;
 };
 
 }  // namespace qs::game

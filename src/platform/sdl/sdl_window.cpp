@@ -84,6 +84,11 @@ void SdlWindow::setHandCursor(bool hand) {
   SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
+void SdlWindow::keepScreenOn(bool on) {
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 double SdlWindow::ticksMs() { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void SdlWindow::sleepMs(double ms) {

@@ -26,6 +26,7 @@ class SdlWindow {
   Graphics& graphics() { return graphics_; }
   std::vector<InputEvent> poll();
   void setHandCursor(bool hand);
+  void keepScreenOn(bool on);
   // Milliseconds since the libraries started, for pacing.
   [[nodiscard]] static double ticksMs();
   static void sleepMs(double ms);
