@@ -156,7 +156,8 @@ bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
 }
 
 DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, DisplayObject* blockedBy) {
-  if (!o.visible) return nullptr;
+  // Shrunk to nothing, an object covers no point (its inverse would map every point home).
+  if (!o.visible || std::abs(toStage.determinant()) < 1e-12) return nullptr;
   if (o.clipInParent && !o.clipInParent->contains((toStage * o.localTransform().inverse()).inverse().apply(p)))
     return nullptr;
   // A hit belongs to the outermost ancestor that keeps its children from input; an owner

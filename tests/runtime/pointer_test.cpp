@@ -121,6 +121,12 @@ TEST_F(PointerTest, ArmedControlsShowTheHandPointer) {
   EXPECT_FALSE(rt.handCursorAt({115, 115}));
 }
 
+TEST_F(PointerTest, AnObjectShrunkToNothingTakesNoHits) {
+  overlay()->scaleX = overlay()->scaleY = 0;
+  EXPECT_EQ(rt.hitTarget({150, 150}), button());
+  EXPECT_EQ(rt.hitTarget({10, 10}), nullptr);
+}
+
 TEST_F(PointerTest, AWindowLetsItsObjectBeHitOnlyInsideIt) {
   // The button shows only through the left half of itself, in its parent's coordinates.
   button()->clipInParent = Rect{100, 100, 40, 100};

@@ -155,6 +155,8 @@ void MainTimeline::arriveAtView(int frame) {
   const std::string label = clip_.currentLabel();
   game_.vars.pframe = label;
   showArrivalArrows();
+  // A close-up re-opened by the view's layer owns the view: its arrows stay hidden.
+  if (game_.vars.TopCount >= 1) hideArrows();
   if (label == "main") game_.vars.arrow_board1 = true;
   if (label == "f7") game_.vars.arrow_board2 = true;
   game_.vars.lastFrame = frame;
