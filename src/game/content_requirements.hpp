@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/content_check.hpp"
 
 namespace qs::game {
 
-// Everything the game's code addresses in the library, by class.
-std::vector<ClassRequirement> contentRequirements();
+// What the main timeline's code addresses in the library, by class.
+std::vector<ClassRequirement> shellRequirements();
+// What the scene layers and close-ups address, and where their panels land.
+std::vector<ClassRequirement> sceneRequirements();
+std::vector<std::string> scenePlacementProblems(const Library& library);
+
+// Every problem of the library against the whole game's code.
+std::vector<std::string> contentProblems(const Library& library);
 
 }  // namespace qs::game

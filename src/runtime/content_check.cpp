@@ -37,4 +37,41 @@ std::vector<std::string> checkContent(const Library& library, const std::vector<
   return problems;
 }
 
+namespace {
+
+Rect boundsOf(const Library& library, const ClipClass& cls, int frame, int depth) {
+  Rect r;
+  if (depth > 32) return r;
+  for (const ChildDef& c : cls.children) {
+    if (!c.covers(frame)) continue;
+    const Placement p = c.placementAt(frame);
+    if (!p.visible) continue;
+    Rect own;
+    switch (c.kind) {
+      case ChildDef::Kind::Picture:
+        if (const PictureAsset* a = library.findPicture(c.ref)) own = a->viewBox;
+        break;
+      case ChildDef::Kind::Text: own = {0, 0, c.text.width, c.text.height}; break;
+      case ChildDef::Kind::Clip:
+        if (const ClipClass* inner = library.findClass(c.ref)) own = boundsOf(library, *inner, 1, depth + 1);
+        break;
+    }
+    r = r.united(Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation).mapRect(own));
+  }
+  return r;
+}
+
+}  // namespace
+
+Rect classBounds(const Library& library, const std::string& className, int frame) {
+  const ClipClass* cls = library.findClass(className);
+  return cls ? boundsOf(library, *cls, frame, 0) : Rect{};
+}
+
+const ChildDef* childOn(const ClipClass& cls, const std::string& name, int frame) {
+  for (const ChildDef& c : cls.children)
+    if (c.name == name && c.covers(frame)) return &c;
+  return nullptr;
+}
+
 }  // namespace qs

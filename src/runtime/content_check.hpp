@@ -28,4 +28,9 @@ struct ClassRequirement {
 // missing. Instances are looked up among the children placed on that frame.
 std::vector<std::string> checkContent(const Library& library, const std::vector<ClassRequirement>& requirements);
 
+// What a class draws on one of its frames, in its own coordinates, from the library alone.
+Rect classBounds(const Library& library, const std::string& className, int frame = 1);
+// The placement of a named child on a frame, if the class holds it there.
+const ChildDef* childOn(const ClipClass& cls, const std::string& name, int frame);
+
 }  // namespace qs

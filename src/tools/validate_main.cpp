@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> problems;
   const qs::Library library = qs::Library::load(assets, problems);
-  for (const std::string& p : qs::checkContent(library, qs::game::contentRequirements())) problems.push_back(p);
+  for (const std::string& p : qs::game::contentProblems(library)) problems.push_back(p);
   for (const std::string& p : problems) std::cerr << p << '\n';
   std::cout << library.classes().size() << " classes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;

@@ -9,8 +9,9 @@ repository root:
 
     python3 tools/art/views.py
 
-It rewrites assets/pictures/views/**.svg, assets/library/views.json,
-assets/library/closeups.json and docs/views.md; edit this script, not its output.
+It rewrites assets/pictures/views/**.svg, assets/library/views.json and docs/views.md; edit this
+script, not its output. A spot's class is its close-up, which closeups.py writes around the
+spot's picture drawn here, so run this script first.
 """
 
 import math
@@ -41,6 +42,7 @@ class Thing:
     covers: tuple = ()          # names of things it lies over on purpose
     tapped: bool = True         # the player taps it (a spot, an item, the gate), so it needs a finger's room
     veil: Optional[Callable] = None     # a stage-sized picture the clip lays over the whole room
+    closeup: bool = True        # False for the spot that opens nothing: its class is written here, not by closeups.py
 
     def box(self):
         return (self.x - self.w / 2, self.y - self.h / 2, self.x + self.w / 2, self.y + self.h / 2)
@@ -646,7 +648,7 @@ VIEWS = [
              Thing("m2", "Symbol12copy_689", 640, 160, 88, 88, s.dot_keys, "nine round keys marked with dots"),
              Thing("m3", "Symbol15_710", 310, 305, 110, 100, s.gear_plate, "gears on a plate, one shaft bare"),
              Thing("m4", "BrokenLamp", 640, 305, 80, 96, s.broken_lamp, "a smashed miner's lamp on a hook; "
-                  "nothing to be done with it"),
+                  "nothing to be done with it", closeup=False),
              Thing("m5", "Symbol43_733", 150, 150, 100, 86, s.wall_marks(105), "painted marks on the tiles"),
              Thing("m6", "Symbol73_705", 300, 175, 104, 88, s.flower_tiles, "a panel of flower tiles, dim in the "
                   "dark"),
@@ -726,11 +728,44 @@ def notes():
     return "\n".join(out)
 
 
+def keyed(pic, keys, **place):
+    """A picture child driven by keyframes: each key is (frame, properties, tween to the next)."""
+    child = picture(pic, **place)
+    child["keys"] = [dict(frame=f, tween=t, **props) for f, props, t in keys]
+    return child
+
+
+def animate(cls, parts, t):
+    """The frames of the clips that play in a view; every other extra stands still."""
+    if cls == "Symbol130_704":
+        # The lamps come on: the room's darkness lifts between frames 2 and 8, lit from 9.
+        veil, lamps = parts
+        return {"frames": 9, "children": [
+            keyed(veil["picture"], [(1, {"alpha": 1}, False), (2, {"alpha": 1}, True), (8, {"alpha": 0}, False)],
+                  x=veil.get("x", 0), y=veil.get("y", 0)),
+            lamps,
+            keyed("closeups/common/glow", [(1, {"alpha": 0}, False), (2, {"alpha": 0}, True),
+                                            (8, {"alpha": 0.9, "scaleX": 3.2, "scaleY": 0.8}, False)])]}
+    if cls == "Symbol53_328":
+        # The water runs away through the drain; "s1" is the dry floor.
+        return {"frames": 38, "labels": {"s1": 38}, "children": [
+            keyed(parts[0]["picture"], [(1, {"alpha": 1}, False), (2, {"alpha": 1}, True),
+                                         (37, {"alpha": 0, "scaleX": 0.35, "scaleY": 0.35}, False)])]}
+    if cls == "Symbol125_486":
+        # The way out: the grate rises into the ceiling and daylight floods the stairs behind.
+        return {"frames": 120, "children": [
+            keyed("closeups/common/glow", [(1, {"alpha": 0}, False), (2, {"alpha": 0}, True),
+                                            (100, {"alpha": 1, "scaleX": 3.0, "scaleY": 3.6}, False)]),
+            keyed(parts[0]["picture"], [(1, {}, False), (2, {"y": 0}, True),
+                                         (100, {"y": -t.h * 0.9, "alpha": 0, "scaleY": 0.4}, False)])]}
+    return {"frames": 1, "children": parts}
+
+
 def main():
     problems = layout_problems()
     if problems:
         raise SystemExit("views.py: " + "\n".join(problems))
-    layers, closeups, extras = {}, {}, {}
+    layers, extras = {}, {}
     for view in VIEWS:
         g = Gradients()
         write_svg(f"views/{view.label}/bg", (0, 0, STAGE_W, STAGE_H), view.draw_bg(g), g)
@@ -738,7 +773,8 @@ def main():
         for t in view.spots:
             pic = thing_picture(view, t)
             draw_thing(pic, t)
-            closeups[t.cls] = {"frames": 1, "children": [picture(pic)]}
+            if not t.closeup:
+                extras[t.cls] = {"frames": 1, "children": [picture(pic)]}
             children.append(child(t))
         for t in view.extras:
             pic = thing_picture(view, t)
@@ -749,12 +785,11 @@ def main():
                     veil = Gradients()
                     write_svg(f"{pic}_veil", (0, 0, STAGE_W, STAGE_H), t.veil(veil, STAGE_W, STAGE_H), veil)
                     parts.insert(0, picture(f"{pic}_veil", -t.x, -t.y))
-                extras[t.cls] = {"frames": 1, "children": parts}
+                extras[t.cls] = animate(t.cls, parts, t)
             children.append(child(t))
         layers[view.cls] = {"frames": 1, "children": children}
     layers.update(sorted(extras.items()))
     write_library("views", layers)
-    write_library("closeups", closeups)
     (ROOT / "docs" / "views.md").write_text(notes())
 
 

@@ -4,7 +4,7 @@
 
 namespace qs::game {
 
-std::vector<ClassRequirement> contentRequirements() {
+std::vector<ClassRequirement> shellRequirements() {
   ClassRequirement ads{"Ads", 14, 1, {}, {}};
   const char* viewLabels[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"};
   ads.labels = {{"loader", screen::kLoader}, {screen::kTitleLabel, screen::kTitle},
@@ -14,12 +14,17 @@ std::vector<ClassRequirement> contentRequirements() {
                    {"next_btn", screen::kInstructions}, {"again_btn", screen::kFinal},
                    {"total_txt", screen::kFinal}};
   for (int f = screen::kLoader; f <= screen::kFinal; ++f) ads.instances.push_back({"BlackTween1", f});
-  for (int f = screen::kFirstView; f <= screen::kLastView; ++f) ads.instances.push_back({"BlackTween", f});
+  for (int f = screen::kFirstView; f <= screen::kLastView; ++f)
+    for (const char* control : {"BlackTween", "layer", "Left_btn", "Right_btn", "Up_btn", "Down_btn", "mute_btn",
+                                "mute_bg", "pannals", "ntxt", "called", "panel"})
+      ads.instances.push_back({control, f});
 
   return {
       ads,
       {"waedsads_53", 11, 1, {}, {}},
       {"Symbol1copy173_1", LoadingAnimation::kLastFrame, 1, {}, {}},
+      {"Symbol199copy2_280", 0, 1, {}, {{"bg_snd", 1}, {"e_snd", 1}, {"cls", 1}, {"rateBtn", 1}}},
+      {"Symbol81copy_192", 0, 1, {}, {{"content", 1}, {"mov_up1", 1}, {"mov_dwn", 1}}},
   };
 }
 
