@@ -1,6 +1,7 @@
 #include "game/shell/main_timeline.hpp"
 
 #include "game/game.hpp"
+#include "game/state/record_check.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text_field.hpp"
 
@@ -94,10 +95,8 @@ void MainTimeline::arriveAtTitle() {
     play->arm(PointerEventType::Down, "playNow1", [this](const PointerEvent&) { playNow1(); });
   if (DisplayObject* load = control("loadbtn")) {
     load->visible = false;
-    const auto lastFrame = game_.store.get("lastFrame");
-    const bool resumable = game_.store.size() != 0 && lastFrame && std::holds_alternative<int>(*lastFrame) &&
-                           std::get<int>(*lastFrame) >= 1;
-    if (resumable) {
+    // A record offers continue only with a view to go back to.
+    if (hasUsableView(game_.store)) {
       load->visible = true;
       load->arm(PointerEventType::Click, "loadbtn_fun", [this](const PointerEvent&) { loadbtn_fun(); });
     }
@@ -286,6 +285,17 @@ void MainTimeline::loadFun() {
   read("sec", sec);
   read("score", score);
   read("gameStatus", gameStatus);
+  reportUnknownKeys(store, {kArrayKey, "timerunss", "min", "sec", "score", "gameStatus"});
+  dropUnusableValues(game_.vars, array, timerunss);
+  // The clock text and the score follow from the seconds, whatever the record says of them.
+  const int points = timerunss * GameClock::kPointsPerSecond;
+  const std::string minutes = timerunss > 0 ? GameClock::twoDigits(timerunss / 60) : "0";
+  const std::string seconds = timerunss > 0 ? GameClock::twoDigits(timerunss % 60) : "0";
+  if (points != score || minutes != min || seconds != sec)
+    logWarning("saved game: the score and clock text disagree with the seconds played; they follow the seconds");
+  score = points;
+  min = minutes;
+  sec = seconds;
 }
 
 void MainTimeline::loadbtn_fun() {

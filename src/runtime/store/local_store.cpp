@@ -17,6 +17,10 @@
 namespace qs {
 namespace {
 
+// A saved game is a few kilobytes; anything far larger is not one.
+constexpr long kMaxRecordBytes = 1 << 20;
+constexpr int kMaxKeptAside = 100;
+
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
@@ -255,6 +259,24 @@ void LocalStore::load() {
   auto reject = [&path](const std::string& what) {
     logWarning("store " + path.string() + ": " + what + "; starting with an empty record");
   };
+  // A record that cannot be read at all is moved out of the way, so that the next flush
+  // cannot destroy what the player had.
+  auto keepAside = [&path](const std::string& what) {
+    std::error_code ec;
+    for (int n = 0; n < kMaxKeptAside; ++n) {
+      fs::path aside = path;
+      aside += n == 0 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+      if (fs::exists(aside, ec)) continue;
+      fs::rename(path, aside, ec);
+      if (!ec) {
+        logWarning("store " + path.string() + ": " + what + "; kept aside as " + aside.string() +
+                   " and starting with an empty record");
+        return;
+      }
+      break;
+    }
+    logWarning("store " + path.string() + ": " + what + "; starting with an empty record (it could not be kept aside)");
+  };
 
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
@@ -265,6 +287,7 @@ void LocalStore::load() {
   struct stat info {};
   std::string text;
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return reject("not a regular file");
+  if (info.st_size > kMaxRecordBytes) return keepAside("larger than any record (" + std::to_string(info.st_size) + " bytes)");
   if (!readAll(fd.get(), text)) {
     const int err = errno;
     return reject("cannot read the file: " + errnoText(err));
@@ -274,10 +297,10 @@ void LocalStore::load() {
   try {
     document = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    return reject("not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    return keepAside("not valid JSON (at byte " + std::to_string(e.byte) + ")");
   }
   if (!document.is_object()) {
-    return reject(std::string("not a JSON object but ") + document.type_name());
+    return keepAside(std::string("not a JSON object but ") + document.type_name());
   }
 
   std::string skipped;

@@ -127,24 +127,26 @@ TEST_F(LocalStoreTest, DamagedFileIsReportedKeptOnDiskAndReplacedOnlyByFlush) {
     std::string bytes;
     Record kept;
     const char* reason;
+    bool keptAside;  // unreadable as a whole: moved out of the way, not left to be overwritten
   };
   const Case cases[] = {
-      {"garbage", "this is not json {", {}, "not valid JSON"},
-      {"empty file", "", {}, "not valid JSON"},
-      {"cut short", R"({"room": 3, "door": )", {}, "not valid JSON"},
-      {"array", "[1, 2, 3]", {}, "not a JSON object"},
+      {"garbage", "this is not json {", {}, "not valid JSON", true},
+      {"empty file", "", {}, "not valid JSON", true},
+      {"cut short", R"({"room": 3, "door": )", {}, "not valid JSON", true},
+      {"array", "[1, 2, 3]", {}, "not a JSON object", true},
+      {"huge", std::string(2 << 20, ' ') + "{}", {}, "larger than any record", true},
       {"bad keys among good",
        R"({"room": 3, "note": null, "name": "Ada", "nested": {"x": 1}})",
        {{"room", 3}, {"name", "Ada"s}},
-       "\"note\""},
+       "\"note\"", false},
       {"int out of range",
        R"({"big": 2147483648, "small": -2147483649, "low": -2147483648})",
        {{"low", INT_MIN}},
-       "32-bit"},
+       "32-bit", false},
       {"lists holding non-integers",
        R"({"codes": [1, "two"], "ratios": [1, 2.5], "wide": [4294967296], "none": []})",
        {{"none", std::vector<int>{}}},
-       "\"ratios\""},
+       "\"ratios\"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +158,13 @@ TEST_F(LocalStoreTest, DamagedFileIsReportedKeptOnDiskAndReplacedOnlyByFlush) {
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_NE(warnings_[0].find(recordPath().string()), std::string::npos) << warnings_[0];
     EXPECT_NE(warnings_[0].find(c.reason), std::string::npos) << warnings_[0];
-    EXPECT_EQ(readFile(recordPath()), c.bytes);
+    if (c.keptAside) {
+      EXPECT_FALSE(fs::exists(recordPath()));
+      EXPECT_EQ(readFile(fs::path(recordPath().string() + ".damaged")), c.bytes);
+      fs::remove(recordPath().string() + ".damaged");
+    } else {
+      EXPECT_EQ(readFile(recordPath()), c.bytes);
+    }
 
     store.set("fresh", 1);
     ASSERT_TRUE(store.flush());
