@@ -75,7 +75,11 @@ int main(int argc, char** argv) {
             runtime.app().raise(qs::AppEvent::DisplayActivate);
             break;
           case qs::InputEvent::Type::Resized: break;
-          case qs::InputEvent::Type::Quit: running = false; break;
+          case qs::InputEvent::Type::Quit:
+            // Closing the window leaves the game the way the background does: saved.
+            runtime.app().raise(qs::AppEvent::Deactivate);
+            running = false;
+            break;
         }
       }
       const double now = qs::SdlWindow::ticksMs();
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
       window.keepScreenOn(runtime.app().keepAwake);
       qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));
     }
+    if (runtime.app().exitRequested()) runtime.app().raise(qs::AppEvent::Deactivate);
   } catch (const std::exception& e) {
     qs::logError(e.what());
     return 1;

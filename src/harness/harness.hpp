@@ -67,6 +67,7 @@ class Harness {
   void restart();
   void setNetwork(bool up);
   [[nodiscard]] bool networkUp() const { return network_.up; }
+  ManualNetwork& network() { return network_; }
 
  private:
   std::optional<Point> reachablePoint(DisplayObject& object);

@@ -23,9 +23,11 @@ class NetworkInfo {
 class ManualNetwork : public NetworkInfo {
  public:
   [[nodiscard]] std::optional<std::vector<NetworkInterface>> interfaces() const override {
+    if (!known) return std::nullopt;
     return std::vector<NetworkInterface>{{"net0", up}};
   }
   bool up = true;
+  bool known = true;  // false: a platform that tells nothing of its network
 };
 
 }  // namespace qs

@@ -49,6 +49,9 @@ void MainTimeline::isConnectionOn() {
       hasWifi = i.active;
       if (hasWifi) break;
     }
+  } else {
+    // With no way to know, the game counts as connected: a pause here could never end.
+    hasWifi = true;
   }
   MyVar& vars = game_.vars;
   if (hasWifi) {

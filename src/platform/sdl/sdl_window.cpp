@@ -67,9 +67,14 @@ std::vector<InputEvent> SdlWindow::poll() {
         out.push_back(k);
         break;
       }
+      // Going to the background, in any of the ways a desktop or a phone says it.
+      case SDL_APP_WILLENTERBACKGROUND: out.push_back({InputEvent::Type::FocusLost}); break;
+      case SDL_APP_DIDENTERFOREGROUND: out.push_back({InputEvent::Type::FocusGained}); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({InputEvent::Type::FocusGained});
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Type::FocusLost});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          out.push_back({InputEvent::Type::FocusGained});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          out.push_back({InputEvent::Type::FocusLost});
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Type::Resized});
         break;
       default: break;

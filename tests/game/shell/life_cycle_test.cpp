@@ -91,6 +91,16 @@ TEST_F(LifeCycleTest, AKeyPressSavesOnlyOnceAGameHasStarted) {
   EXPECT_GT(h.store().size(), 0u);
 }
 
+TEST_F(LifeCycleTest, APlatformThatTellsNothingOfItsNetworkCountsAsConnected) {
+  Harness& h = startInMain();
+  h.network().known = false;
+  h.network().up = false;
+  h.runtime().app().raise(AppEvent::NetworkChange);
+  h.advance(3000);
+  EXPECT_FALSE(shown("popUp"));
+  EXPECT_TRUE(clockRuns());
+}
+
 TEST_F(LifeCycleTest, TheExitPopupsButtonsLeaveOrPutItAway) {
   Harness& h = startAtTitle();
   main().popn();
