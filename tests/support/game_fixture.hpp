@@ -36,6 +36,14 @@ class GameFixture : public ::testing::Test {
     EXPECT_EQ(h.main().currentLabel(), "main");
     return h;
   }
+  // Ends the process as if killed, starts a new one and continues the saved game.
+  void continueAfterRestart() {
+    harness->restart();
+    harness->advance(kLoaderMs);
+    ASSERT_EQ(harness->tap("loadbtn"), "");
+    harness->advance(200);  // continue waits without locking input
+    ASSERT_TRUE(harness->settle());
+  }
   // Taps an arrow and waits for the move to end.
   void walk(const std::string& arrow) {
     ASSERT_EQ(harness->tap(arrow), "");

@@ -139,11 +139,7 @@ TEST_F(ExaminePanelTest, ContinuingWithPiecesOnTheBoardGivesTheBoardAtSetUp) {
   pickUp(3);
   h.game().vars.iron_hitted1 = true;
   main().saveFun();
-  h.restart();
-  h.advance(kLoaderMs);
-  ASSERT_EQ(h.tap("loadbtn"), "");
-  h.advance(250);
-  ASSERT_TRUE(h.settle());
+  continueAfterRestart();
   EXPECT_TRUE(h.game().vars.any_iron_hitted);
   EXPECT_EQ(held(), (std::vector<int>{26, 3}));
   EXPECT_TRUE(onSlot(26, 0));

@@ -309,11 +309,7 @@ TEST_F(InventoryTest, ContinueLaysOutTheStoredItemsNewestFirst) {
   Harness& h = startInMain();
   pickUpAll({7, 12, 13});
   main().saveFun();
-  h.restart();
-  h.advance(kLoaderMs);
-  ASSERT_EQ(h.tap("loadbtn"), "");
-  h.advance(250);
-  ASSERT_TRUE(h.settle());
+  continueAfterRestart();
   ASSERT_EQ(h.main().currentLabel(), "main");
   EXPECT_EQ(held(), (std::vector<int>{13, 12, 7}));
   for (std::size_t k = 0; k < held().size(); ++k) {

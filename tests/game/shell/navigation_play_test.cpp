@@ -77,11 +77,7 @@ TEST_F(NavigationPlayTest, ContinueReturnsToTheViewLeftLast) {
   walk("Right_btn");
   walk("Right_btn");
   main().saveFun();
-  h.restart();
-  h.advance(kLoaderMs);
-  ASSERT_EQ(h.tap("loadbtn"), "");
-  h.advance(200);  // continue waits without locking input
-  ASSERT_TRUE(h.settle());
+  continueAfterRestart();
   EXPECT_EQ(h.main().currentLabel(), "f2");
   EXPECT_TRUE(shown("Left_btn"));
   EXPECT_FALSE(shown("Right_btn"));
