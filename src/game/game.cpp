@@ -2,6 +2,7 @@
 
 #include "game/audio/sound_panel.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/puzzles/puzzles.hpp"
 #include "game/scenes/closeup.hpp"
 #include "game/shell/shell_behaviours.hpp"
 
@@ -15,6 +16,7 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net)
   registerInventoryBehaviours(*this);
   registerCloseUpBehaviours(*this);
   registerClockBehaviours(*this);
+  registerPuzzleBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

@@ -18,6 +18,7 @@ less the spot's position less the target. Panels that later work fills (locks, p
 puzzles, fixtures) are written here as a titled board with its close button.
 """
 
+import json
 import math
 import shutil
 from dataclasses import dataclass, field
@@ -1102,10 +1103,20 @@ def notes():
 
 # --- output --------------------------------------------------------------------------------
 
+def classes_defined_elsewhere():
+    """Panel classes that their own work has taken over, in a library file of its own."""
+    taken = set()
+    for f in (ROOT / "assets" / "library").glob("*.json"):
+        if f.name not in ("closeups.json", "panels.json"):
+            taken.update(json.loads(f.read_text()).get("classes", {}))
+    return taken
+
+
 def main():
     problems = layout_problems()
     if problems:
         raise SystemExit("closeups.py: " + "\n".join(problems))
+    taken = classes_defined_elsewhere()
     shutil.rmtree(PICTURES / "closeups", ignore_errors=True)
     draw_board()
     g = Gradients()
@@ -1131,7 +1142,7 @@ def main():
         write_svg(f"closeups/panels/{cls}", vb, draw(g), g)
         panels[cls] = {"frames": 1, "children": [picture(f"closeups/panels/{cls}")]}
     write_library("closeups", closeups)
-    write_library("panels", panels)
+    write_library("panels", {name: cls for name, cls in panels.items() if name not in taken})
     (ROOT / "docs" / "closeups.md").write_text(notes())
 
 
