@@ -46,14 +46,16 @@ TEST_F(LifeCycleTest, ANetworkBackWithinTwoSecondsNeverShowsThePopup) {
   EXPECT_TRUE(clockRuns());
 }
 
-TEST_F(LifeCycleTest, NoResumeWhileTheSoundPanelIsOpenOrOnceTheWayOutIsOpen) {
+TEST_F(LifeCycleTest, NoResumeWhileThePanelOrThePromptIsOpenOrOnceTheWayOutIsOpen) {
   struct Case {
     const char* what;
-    bool panelOpen, wayOut;
+    bool panelOpen, hintOpen, wayOut;
   };
-  for (const Case c : {Case{"panel open", true, false}, Case{"way out open", false, true}}) {
+  for (const Case c : {Case{"panel open", true, false, false}, Case{"hint prompt open", false, true, false},
+                       Case{"way out open", false, false, true}}) {
     Harness& h = startInMain();
     main().mutStart = c.panelOpen;
+    h.game().vars.Hint_clicked = c.hintOpen;
     main().gameStatus = c.wayOut;
     h.setNetwork(false);
     h.advance(2500);
