@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test headless, and builds the game as scripts/play.sh does, so both stay buildable.
+# builds the game as scripts/play.sh does (so both stay buildable), and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQS_TESTS=OFF
+cmake --build build/release -j "$(nproc)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON
 cmake --build build/test -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQS_TESTS=OFF
-cmake --build build/release -j "$(nproc)"
