@@ -198,13 +198,13 @@ Script Script::parse(const std::string& text, std::vector<std::string>& problems
     std::istringstream words(raw);
     std::string word;
     while (words >> word) line.words.push_back(word);
-    auto spec = kCommands.find(line.words[0]);
-    if (spec == kCommands.end()) {
+    auto row = kCommands.find(line.words[0]);
+    if (row == kCommands.end()) {
       problems.push_back("line " + std::to_string(number) + ": unknown command '" + line.words[0] + "'");
       continue;
     }
     const int count = static_cast<int>(line.words.size());
-    if (count < spec->second.minWords || (spec->second.maxWords >= 0 && count > spec->second.maxWords)) {
+    if (count < row->second.minWords || (row->second.maxWords >= 0 && count > row->second.maxWords)) {
       problems.push_back("line " + std::to_string(number) + ": wrong number of arguments for '" + line.words[0] + "'");
       continue;
     }

@@ -15,7 +15,7 @@ using K = CloseUpSpec::Kind;
 
 }  // namespace
 
-CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpSpec& spec) : clip_(clip), game_(game), spec_(spec) {
+CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpSpec& row) : clip_(clip), game_(game), spec_(row) {
   if (spec_.variant == V::LightPlace) {
     setUpLightPlace();
     return;
@@ -194,10 +194,10 @@ void CloseUp::setUpLightPlace() {
 }
 
 void registerCloseUpBehaviours(Game& game) {
-  for (const CloseUpSpec& spec : closeUpTable())
-    game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<CloseUp>(c, game, spec); });
-  for (const LayerSpec& spec : layerTable())
-    game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& c) { return std::make_unique<SceneLayer>(c, game, spec); });
+  for (const CloseUpSpec& row : closeUpTable())
+    game.runtime.behaviours().add(row.className, [&game, &row](Clip& c) { return std::make_unique<CloseUp>(c, game, row); });
+  for (const LayerSpec& row : layerTable())
+    game.runtime.behaviours().add(row.className, [&game, &row](Clip& c) { return std::make_unique<SceneLayer>(c, game, row); });
   registerLayerExtras(game);
 }
 

@@ -15,8 +15,8 @@ std::string handlerName(int n) { return spotName(n) + "_fun1"; }
 
 }  // namespace
 
-SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerSpec& spec)
-    : clip_(clip), game_(game), spec_(spec), state_(spec.spots.size()) {
+SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerSpec& row)
+    : clip_(clip), game_(game), spec_(row), state_(row.spots.size()) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 

@@ -16,7 +16,7 @@ class Game;
 // was saved, and takes the view back when a close-up reports.
 class SceneLayer : public Behaviour {
  public:
-  SceneLayer(Clip& clip, Game& game, const LayerSpec& spec);
+  SceneLayer(Clip& clip, Game& game, const LayerSpec& row);
 
   void MoveFuns1();
   void clipFuns1();
@@ -28,7 +28,7 @@ class SceneLayer : public Behaviour {
   void spotClicked(int n);
 
   [[nodiscard]] Clip* spot(int n) const;
-  [[nodiscard]] const LayerSpec& spec() const { return spec_; }
+  [[nodiscard]] const LayerSpec& row() const { return spec_; }
   [[nodiscard]] bool spotDone(int n) const;
   [[nodiscard]] bool spotSelected(int n) const { return state_.at(static_cast<std::size_t>(n - 1)).select; }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr double kStageWidth = 800, kStageHeight = 480;
 constexpr double kTolerance = 1;
 
-int openFrame(const CloseUpSpec& spec) { return spec.variant == CloseUpSpec::Variant::LightPlace ? 14 : 2; }
+int openFrame(const CloseUpSpec& row) { return row.variant == CloseUpSpec::Variant::LightPlace ? 14 : 2; }
 
 }  // namespace
 
@@ -20,16 +20,16 @@ std::vector<ClassRequirement> sceneRequirements() {
     for (const LayerPickupSpec& p : layer.pickups) r.instances.push_back({p.name, 1});
     out.push_back(std::move(r));
   }
-  for (const CloseUpSpec& spec : closeUpTable()) {
-    ClassRequirement r{spec.className, spec.kind == CloseUpSpec::Kind::Solved ? spec.lastFrame : openFrame(spec), 1, {}, {}};
-    r.instances.push_back({"mc", openFrame(spec)});
-    if (spec.kind == CloseUpSpec::Kind::Solved) r.labels = {{"s1", 3}, {"s2", spec.lastFrame}};
-    if (spec.variant == CloseUpSpec::Variant::LightPlace) {
+  for (const CloseUpSpec& row : closeUpTable()) {
+    ClassRequirement r{row.className, row.kind == CloseUpSpec::Kind::Solved ? row.lastFrame : openFrame(row), 1, {}, {}};
+    r.instances.push_back({"mc", openFrame(row)});
+    if (row.kind == CloseUpSpec::Kind::Solved) r.labels = {{"s1", 3}, {"s2", row.lastFrame}};
+    if (row.variant == CloseUpSpec::Variant::LightPlace) {
       r.labels = {{"s1", 13}, {"s2", 14}};
       r.instances.push_back({"w1", 1});
       r.instances.push_back({"tft", 1});
     }
-    for (const PickupSpec& p : spec.pickups) r.instances.push_back({p.name, spec.lastFrame});
+    for (const PickupSpec& p : row.pickups) r.instances.push_back({p.name, row.lastFrame});
     out.push_back(std::move(r));
   }
   out.push_back({"Symbol130_704", 9, 1, {}, {}});
@@ -45,18 +45,18 @@ std::vector<std::string> scenePlacementProblems(const Library& library) {
     if (!layerClass) continue;
     for (std::size_t n = 1; n <= layer.spots.size(); ++n) {
       const ChildDef* spot = childOn(*layerClass, "m" + std::to_string(n), 1);
-      const CloseUpSpec* spec = spot ? findCloseUp(spot->ref) : nullptr;
-      const ClipClass* closeUp = spec ? library.findClass(spec->className) : nullptr;
-      const ChildDef* panel = closeUp ? childOn(*closeUp, "mc", openFrame(*spec)) : nullptr;
+      const CloseUpSpec* row = spot ? findCloseUp(spot->ref) : nullptr;
+      const ClipClass* closeUp = row ? library.findClass(row->className) : nullptr;
+      const ChildDef* panel = closeUp ? childOn(*closeUp, "mc", openFrame(*row)) : nullptr;
       if (!panel) continue;
-      const std::string where = layer.className + " m" + std::to_string(n) + " (" + spec->className + ")";
+      const std::string where = layer.className + " m" + std::to_string(n) + " (" + row->className + ")";
       const ClipClass* panelClass = library.findClass(panel->ref);
       if (panelClass && !childOn(*panelClass, "cls", 1))
         problems.push_back(where + ": its panel " + panel->ref + " has no close button 'cls'");
       // The panel settles at the spot plus the target, at full size.
       const Placement at = spot->placementAt(1);
       const Rect b = classBounds(library, panel->ref);
-      const Rect onStage{b.x + at.x + spec->target.x, b.y + at.y + spec->target.y, b.width, b.height};
+      const Rect onStage{b.x + at.x + row->target.x, b.y + at.y + row->target.y, b.width, b.height};
       if (onStage.x < -kTolerance || onStage.y < -kTolerance || onStage.x + onStage.width > kStageWidth + kTolerance ||
           onStage.y + onStage.height > kStageHeight + kTolerance)
         problems.push_back(where + ": its open panel lies outside the stage (" + std::to_string(onStage.x) + ", " +

@@ -37,12 +37,12 @@ TEST_F(CloseUpTest, TwoStackedPiecesOfOneItemGiveOneIconCountingTwo) {
 TEST_F(CloseUpTest, TheSolvedSequenceHandsTheViewBackThenRestsOnS2) {
   continueWith({{"lastFrame", kMain}});
   open(5);
-  const game::CloseUpSpec& spec = closeUp(5).spec();
-  flag(spec.flag.c_str()) = true;  // as the lock in the panel does when solved
+  const game::CloseUpSpec& row = closeUp(5).row();
+  flag(row.flag.c_str()) = true;  // as the lock in the panel does when solved
   closeUp(5).solve();
   EXPECT_TRUE(locked());
-  for (int f = 0; f < 60 && spot(5).currentFrame() < spec.handBackFrame; ++f) harness->advance(1000.0 / 30);
-  ASSERT_EQ(spot(5).currentFrame(), spec.handBackFrame);
+  for (int f = 0; f < 60 && spot(5).currentFrame() < row.handBackFrame; ++f) harness->advance(1000.0 / 30);
+  ASSERT_EQ(spot(5).currentFrame(), row.handBackFrame);
   EXPECT_EQ(harness->game().vars.TopCount, 0);
   EXPECT_TRUE(shown("Left_btn"));
   EXPECT_FALSE(spot(5).buttonMode);
@@ -74,12 +74,12 @@ TEST_F(CloseUpTest, EveryOpeningStartsWithAFreshPanel) {
 
 TEST(CloseUpTableTest, EveryFlagAndItemTheTablesNameExists) {
   game::MyVar probe;
-  for (const auto& spec : game::closeUpTable()) {
-    if (!spec.flag.empty()) {
-      EXPECT_NE(probe.flag(spec.flag), nullptr) << spec.className << " " << spec.flag;
+  for (const auto& row : game::closeUpTable()) {
+    if (!row.flag.empty()) {
+      EXPECT_NE(probe.flag(row.flag), nullptr) << row.className << " " << row.flag;
     }
-    for (const auto& p : spec.pickups) {
-      EXPECT_NE(probe.flag(p.takenFlag), nullptr) << spec.className << " " << p.takenFlag;
+    for (const auto& p : row.pickups) {
+      EXPECT_NE(probe.flag(p.takenFlag), nullptr) << row.className << " " << p.takenFlag;
       EXPECT_GE(p.item, 1);
       EXPECT_LE(p.item, 36);
     }
