@@ -16,7 +16,8 @@ constexpr int kMaxNesting = 64;
 
 Runtime::Runtime(const Library& library, Rasterizer* rasterizer) : library_(&library), rasterizer_(rasterizer) {}
 
-Runtime::~Runtime() = default;
+// The display tree goes first: its clips' code may still reach the timers and listeners.
+Runtime::~Runtime() { root_.reset(); }
 
 Clip* Runtime::start(const std::string& rootClass) {
   root_ = createClip(rootClass);

@@ -56,6 +56,8 @@ class View:
     draw_bg: Callable
     spots: list
     extras: list = field(default_factory=list)
+    # Puzzles lying in the view whose classes another generator draws: (name, class, x, y).
+    boards: list = field(default_factory=list)
 
 
 # The main timeline's controls, drawn over every view: nothing of a view may be tapped there.
@@ -589,7 +591,7 @@ VIEWS = [
                   "its needle gone"),
              Thing("m2", "Symbol41_375", *SIDE_MARKS_BOX, s.wall_marks(103, flat=SIDE_MARKS_FLAT, warp=side_marks_warp),
                    "painted marks on the left-hand wall"),
-         ]),
+         ], boards=[("tray", "Symbol224_393", 640, 330)]),
     View("f3", "Symbol95_399", "The stairs landing: the flight up towards the exit in the middle, the platform "
          "through the arch on the right.", bg_f3, [
              Thing("m1", "Symbol42_414", 130, 118, 100, 86, s.wall_marks(104), "painted marks on the tiles"),
@@ -634,7 +636,8 @@ VIEWS = [
          ], [pickup("pt", "PickupPlate", 600, 350, "on the track inside the tunnel, behind the gate"),
              Thing("bs", "GateBlocker", 585, 235, 290, 290, s.sliding_gate, "the sliding gate, run shut across "
                    "the mouth; until it opens it takes every tap over the tunnel, the plate's too", covers=("pt",),
-                   tapped=False)]),
+                   tapped=False)],
+         boards=[("gate", "Symbol245_647", 585, 235)]),
     View("f8", "Symbol176_654", "The workshop: a bench with its vice, the shadow board of the tools, shelves of "
          "jars; the lamp room lies back to the left.", bg_f8, [
              Thing("m1", "Symbol20_655", 270, 252, 124, 100, s.tool_chest, "a red tool chest with three dials of "
@@ -787,6 +790,7 @@ def main():
                     parts.insert(0, picture(f"{pic}_veil", -t.x, -t.y))
                 extras[t.cls] = animate(t.cls, parts, t)
             children.append(child(t))
+        children += [{"name": n, "clip": cls, "x": x, "y": y} for n, cls, x, y in view.boards]
         layers[view.cls] = {"frames": 1, "children": children}
     layers.update(sorted(extras.items()))
     write_library("views", layers)

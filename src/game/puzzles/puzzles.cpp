@@ -1,9 +1,14 @@
 #include "game/puzzles/puzzles.hpp"
 
 #include "game/game.hpp"
+#include "game/puzzles/fit.hpp"
+#include "game/puzzles/wheels.hpp"
 
 namespace qs::game {
 
-void registerPuzzleBehaviours(Game& game) { (void)game; }
+void registerPuzzleBehaviours(Game& game) {
+  registerFitBehaviours(game);
+  registerWheelPuzzles(game);
+}
 
 }  // namespace qs::game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+
+namespace qs::game {
+
+class Game;
+
+// What a drop on the target leads to.
+enum class FitOutcome {
+  // The part stays where it was dropped; the board remembers a full board across visits.
+  KeepWhereDropped,
+  // The gate is gone for good and the way behind it opens.
+  OpenTheWay,
+};
+
+struct FitStop {
+  std::string probe{};  // child of the dragged part that must not touch...
+  std::string area;   // ...this child of the board
+};
+
+struct FitPickup {
+  std::string name;
+  std::string takenFlag;
+  int item;
+};
+
+struct FitSpec {
+  std::string className;
+  std::vector<std::string> parts;  // in arming order; part k+1 has `num` k+1
+  std::string target;
+  std::string probe{};  // child of the part judged against the target; empty for the whole part
+  // Slides sideways only, following the pointer while it is over the part.
+  bool sideways = false;
+  std::vector<FitStop> stops{};  // tested every frame of a drag
+  std::vector<std::string> transparent{};  // areas that must not take the pointer
+  std::vector<FitPickup> pickups{};
+  FitOutcome outcome = FitOutcome::KeepWhereDropped;
+};
+
+// A board whose parts are dragged by the pointer and judged where they are released, by
+// the drawn pixels of the part and of the target.
+class FitPuzzle : public Behaviour {
+ public:
+  FitPuzzle(Clip& clip, Game& game, const FitSpec& spec);
+
+  void DiscountFun();
+  void on_downs(DisplayObject& part);
+  void onMov(Point stage);
+  void onMovs();
+  void on_ups();
+
+  struct Part {
+    DisplayObject* clip = nullptr;
+    int num = 0;
+    double vx = 0, vy = 0;
+  };
+  [[nodiscard]] bool dows() const { return dows_; }
+  [[nodiscard]] const std::vector<Part>& parts() const { return parts_; }
+
+ private:
+  void arrive();
+  void restoreDroppedParts();
+  void openTheWay();
+  void putBack();
+  void endDrag();
+  [[nodiscard]] DisplayObject* probeOf(DisplayObject& part, const std::string& name) const;
+  [[nodiscard]] Part* partOf(const DisplayObject* clip);
+  [[nodiscard]] std::string key(const char* what) const;
+
+  Clip& clip_;
+  Game& game_;
+  const FitSpec& spec_;
+  std::vector<Part> parts_;
+  Part* dclip_ = nullptr;
+  bool dows_ = false;
+};
+
+const FitSpec* findFitSpec(const std::string& className);
+
+void registerFitBehaviours(Game& game);
+
+}  // namespace qs::game

@@ -1,0 +1,206 @@
+#include "game/puzzles/wheels.hpp"
+
+#include <cstdint>
+
+#include "game/game.hpp"
+#include "game/scenes/closeup.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+namespace {
+
+using S = WheelSpec::Success;
+
+std::string instanceKey(const char* what, const void* self) {
+  return std::string("wheel.") + what + "." + std::to_string(reinterpret_cast<std::uintptr_t>(self));
+}
+
+}  // namespace
+
+const std::vector<WheelSpec>& wheelTable() {
+  static const std::vector<WheelSpec> table = {
+      {"Symbol217_711", 28, "wheel_hitted1", "wheel_rotate1", 4, 20, 10, S::SolveCloseUp},
+      {"Symbol51_346", 6, "valve_hitted", "valve_rotate", 4, 20, 15, S::SolveOuterCloseUp, true},
+      {"Symbol200_483", 34, "wheel_hitted2", "wheel_rotate2", 5, 20, 10, S::OpenWayOut},
+  };
+  return table;
+}
+
+WheelPuzzle::WheelPuzzle(Clip& clip, Game& game, const WheelSpec& spec)
+    : clip_(clip),
+      game_(game),
+      spec_(spec),
+      moveKey_(instanceKey("EnterFrame", this)),
+      upKey_(instanceKey("up_funs", this)),
+      markerKey_(instanceKey("marker", this)) {
+  clip_.addFrameScript(1, [this] { arriveEmpty(); });
+  clip_.addFrameScript(2, [this] { arriveFitted(); });
+}
+
+void WheelPuzzle::listenOnStage(PointerEventType type, const std::string& key, PointerHandler handler) {
+  // The stage outlives every panel: a listener whose panel is gone takes itself off at the
+  // first event it hears.
+  game_.runtime.onStage(type, key, [weak = clip_.weak_from_this(), &runtime = game_.runtime, type, key,
+                                    handler = std::move(handler)](const PointerEvent& e) {
+    if (weak.expired()) runtime.offStage(type, key);
+    else handler(e);
+  });
+}
+
+bool& WheelPuzzle::flag(const std::string& name) const {
+  bool* f = game_.vars.flag(name);
+  if (!f) {
+    logError("wheel " + spec_.className + " names an unknown flag '" + name + "'");
+    unknownFlag_ = false;
+    return unknownFlag_;
+  }
+  return *f;
+}
+
+DisplayObject* WheelPuzzle::grip() const {
+  auto* wheel = part("wh") ? part("wh")->as<Container>() : nullptr;
+  return wheel ? wheel->child("ss") : nullptr;
+}
+
+CloseUp* WheelPuzzle::closeUpAbove(int levels) const {
+  DisplayObject* at = &clip_;
+  for (int k = 0; k < levels && at; ++k) at = at->parent();
+  Clip* holder = at ? at->as<Clip>() : nullptr;
+  CloseUp* closeUp = holder ? holder->behaviourAs<CloseUp>() : nullptr;
+  if (!closeUp) logWarning("wheel " + spec_.className + " lies in no close-up " + std::to_string(levels) + " levels up");
+  return closeUp;
+}
+
+void WheelPuzzle::arriveEmpty() {
+  clip_.stop();
+  if (flag(spec_.fittedFlag)) {
+    clip_.gotoAndStop(2);
+    return;
+  }
+  clickfun();
+}
+
+void WheelPuzzle::clickfun() {
+  DisplayObject* place = part("w1");
+  if (!place) {
+    logWarning("wheel " + spec_.className + " has no place w1");
+    return;
+  }
+  place->arm(PointerEventType::Click, "w1_fun1", [this](const PointerEvent&) { w1_fun1(); });
+}
+
+void WheelPuzzle::w1_fun1() {
+  if (!game_.inventory.isSelected(spec_.item)) return;
+  flag(spec_.fittedFlag) = true;
+  game_.inventory.coomonremo();
+  clip_.gotoAndStop(2);
+}
+
+void WheelPuzzle::arriveFitted() {
+  clip_.stop();
+  downs_ = false;
+  cts_ = 0;
+  cnt_ = 0;
+  if (spec_.followsMarker) {
+    // The marker rides under the pointer, so it must never take the press meant for the grip.
+    if (DisplayObject* marker = part("ss")) marker->mouseEnabled = marker->mouseChildren = false;
+    followPointer(game_.runtime.pointer());
+    listenOnStage(PointerEventType::Move, markerKey_, [this](const PointerEvent& e) { followPointer(e.stage); });
+  }
+  if (!flag(spec_.turnedFlag)) rots_fun();
+}
+
+void WheelPuzzle::followPointer(Point stage) {
+  DisplayObject* marker = part("ss");
+  if (!marker) return;
+  const Point at = clip_.globalToLocal(stage);
+  marker->x = at.x;
+  marker->y = at.y;
+}
+
+void WheelPuzzle::rots_fun() {
+  DisplayObject* handle = grip();
+  if (!handle) {
+    logWarning("wheel " + spec_.className + " has no grip wh.ss");
+    return;
+  }
+  handle->arm(PointerEventType::Down, "down_fun", [this](const PointerEvent&) { down_fun(); });
+  listenOnStage(PointerEventType::Up, upKey_, [this](const PointerEvent&) { up_funs(); });
+}
+
+void WheelPuzzle::down_fun() {
+  if (downs_) return;
+  downs_ = true;
+  listenOnStage(PointerEventType::Move, moveKey_, [this](const PointerEvent&) { EnterFrame(); });
+}
+
+void WheelPuzzle::up_funs() {
+  if (!downs_) return;
+  downs_ = false;
+  game_.runtime.offStage(PointerEventType::Move, moveKey_);
+}
+
+bool WheelPuzzle::underMarker() const {
+  const DisplayObject* marker = part("ss");
+  const DisplayObject* wheel = part("wh");
+  return marker && wheel && marker->stageBounds().intersects(wheel->stageBounds());
+}
+
+void WheelPuzzle::EnterFrame() {
+  if (spec_.followsMarker && !underMarker()) return;
+  DisplayObject* wheel = part("wh");
+  if (!wheel) return;
+  ++cts_;
+  wheel->rotation += spec_.stepDegrees;
+  gats_fun();
+}
+
+void WheelPuzzle::gats_fun() {
+  if (cts_ >= spec_.movesPerCount) {
+    cts_ = 0;
+    ++cnt_;
+  }
+  if (cnt_ >= spec_.countsNeeded) succeed();
+}
+
+void WheelPuzzle::remove_list() {
+  // The grip goes quiet too: a wheel pressed again in the moments before its close-up moves on
+  // would otherwise succeed a second time.
+  if (DisplayObject* handle = grip()) handle->disarm(PointerEventType::Down, "down_fun");
+  game_.runtime.offStage(PointerEventType::Up, upKey_);
+  game_.runtime.offStage(PointerEventType::Move, moveKey_);
+  downs_ = false;
+}
+
+void WheelPuzzle::succeed() {
+  flag(spec_.turnedFlag) = true;
+  switch (spec_.success) {
+    case S::SolveCloseUp:
+    case S::SolveOuterCloseUp: {
+      remove_list();
+      CloseUp* closeUp = closeUpAbove(spec_.success == S::SolveCloseUp ? 1 : 2);
+      // The solved sequence takes the panel, and this puzzle with it, off the display list.
+      if (closeUp) closeUp->solve();
+      return;
+    }
+    case S::OpenWayOut:
+      game_.vars.TopCount = 0;
+      game_.main().gameStatus = true;
+      remove_list();
+      game_.runtime.setTimeout(clip_, kWayOutCloseMs, [this] { news(); });
+      return;
+  }
+}
+
+void WheelPuzzle::news() {
+  if (CloseUp* closeUp = closeUpAbove(1)) closeUp->on_close();
+}
+
+void registerWheelPuzzles(Game& game) {
+  for (const WheelSpec& spec : wheelTable())
+    game.runtime.behaviours().add(spec.className,
+                                  [&game, &spec](Clip& c) { return std::make_unique<WheelPuzzle>(c, game, spec); });
+}
+
+}  // namespace qs::game

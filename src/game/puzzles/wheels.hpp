@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/events.hpp"
+
+namespace qs::game {
+
+class CloseUp;
+class Game;
+
+// One wheel panel: the item it takes, its flags, how far a move turns it and how much turning
+// it takes, and what its success opens.
+struct WheelSpec {
+  // What a turned wheel sets going: its own close-up's solved sequence, the solved sequence of
+  // the close-up that holds its panel, or the way out of the station.
+  enum class Success { SolveCloseUp, SolveOuterCloseUp, OpenWayOut };
+  std::string className;
+  int item;
+  std::string fittedFlag;
+  std::string turnedFlag;
+  double stepDegrees;
+  int movesPerCount;
+  int countsNeeded;
+  Success success;
+  // The valve turns only under its pointer marker `ss`, which follows the pointer.
+  bool followsMarker = false;
+};
+
+const std::vector<WheelSpec>& wheelTable();
+
+// Frame 1 waits for the item on `w1`; frame 2 holds the fitted wheel `wh`, turned a step by
+// every pointer move while its grip `wh.ss` is held down.
+class WheelPuzzle : public Behaviour {
+ public:
+  WheelPuzzle(Clip& clip, Game& game, const WheelSpec& spec);
+
+  void clickfun();
+  void w1_fun1();
+  void rots_fun();
+  void down_fun();
+  void up_funs();
+  void EnterFrame();
+  void gats_fun();
+  void remove_list();
+  void news();
+
+  [[nodiscard]] bool pressed() const { return downs_; }
+  [[nodiscard]] int moves() const { return cts_; }
+  [[nodiscard]] int counts() const { return cnt_; }
+  static constexpr double kWayOutCloseMs = 500;
+
+ private:
+  void arriveEmpty();
+  void arriveFitted();
+  void listenOnStage(PointerEventType type, const std::string& key, PointerHandler handler);
+  void followPointer(Point stage);
+  void succeed();
+  [[nodiscard]] bool underMarker() const;
+  [[nodiscard]] DisplayObject* part(const char* name) const { return clip_.child(name); }
+  [[nodiscard]] DisplayObject* grip() const;
+  // The close-up `levels` clips above this panel.
+  [[nodiscard]] CloseUp* closeUpAbove(int levels) const;
+  bool& flag(const std::string& name) const;
+
+  Clip& clip_;
+  Game& game_;
+  const WheelSpec& spec_;
+  // Each instance listens on the stage under keys of its own.
+  const std::string moveKey_, upKey_, markerKey_;
+  bool downs_ = false;
+  int cts_ = 0;
+  int cnt_ = 0;
+  mutable bool unknownFlag_ = false;  // stands in for a flag the registry lacks
+};
+
+void registerWheelPuzzles(Game& game);
+
+}  // namespace qs::game

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+
+#include "game/puzzles/fit.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "runtime/overlap.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/runtime_test_support.hpp"
+#include "game/scenes/scene_fixture.hpp"
+
+namespace qs {
+namespace {
+
+// --- the overlap test ------------------------------------------------------------------------
+
+PictureAsset ring() {
+  return {"ring",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60' viewBox='-30 -30 60 60'>"
+          "<path d='M-30 0A30 30 0 1 0 30 0A30 30 0 1 0 -30 0ZM-20 0A20 20 0 1 1 20 0A20 20 0 1 1 -20 0Z' "
+          "fill='#00ff00' fill-rule='evenodd'/></svg>",
+          Rect{-30, -30, 60, 60}};
+}
+
+class FitOverlap : public ::testing::Test {
+ protected:
+  FitOverlap() {
+    lib.addPicture(ring());
+    lib.addPicture(test::squarePicture("square", 10));
+    lib.addClass(test::clipClass("Root", 1, {test::clipChild("ring", "Ring", 1, 1, 200, 200),
+                                             test::clipChild("block", "Block", 1, 1, 195, 195)}));
+    lib.addClass(test::clipClass("Ring", 1, {test::pictureChild("face", "ring", 0, 0)}));
+    lib.addClass(test::clipClass("Block", 1, {test::pictureChild("face", "square", 0, 0)}));
+    root = rt.start("Root");
+  }
+  DisplayObject& ringClip() { return *root->child("ring"); }
+  DisplayObject& block() { return *root->child("block"); }
+
+  Library lib;
+  SdlRasterizer rasterizer;
+  Runtime rt{lib, &rasterizer};
+  Clip* root = nullptr;
+};
+
+TEST_F(FitOverlap, ABlockInTheRingsHoleMeetsItsBoxButNotItsPixels) {
+  EXPECT_TRUE(boundsOverlap(block(), ringClip()));
+  EXPECT_FALSE(pixelsOverlap(block(), ringClip()));
+  EXPECT_FALSE(pixelsOverlap(ringClip(), block()));
+}
+
+TEST_F(FitOverlap, PixelsFollowEveryTransformOnTheWayToTheStage) {
+  block().x = 214;  // reaches the ring's band on the right
+  EXPECT_TRUE(pixelsOverlap(block(), ringClip()));
+  block().x = 195;
+  block().scaleX = block().scaleY = 2.5;  // grown from its corner into the band
+  EXPECT_TRUE(pixelsOverlap(block(), ringClip()));
+  block().scaleX = block().scaleY = 1;
+  root->scaleX = 3;  // a common ancestor scales both alike: still in the hole
+  EXPECT_FALSE(pixelsOverlap(block(), ringClip()));
+}
+
+TEST_F(FitOverlap, HiddenObjectsDrawNothing) {
+  block().x = 214;
+  block().visible = false;
+  EXPECT_FALSE(pixelsOverlap(block(), ringClip()));
+}
+
+// --- the two boards in the game ---------------------------------------------------------------
+
+// The boards lie on the layers of "f2" and "f7".
+class FitPuzzleTest : public test::SceneFixture {
+ protected:
+  static constexpr int kCorridor = 6;
+  static constexpr int kTunnel = 11;
+
+  game::FitPuzzle& board(const char* path) { return *clip(path)->behaviourAs<game::FitPuzzle>(); }
+  DisplayObject& at(const std::string& path) { return *harness->find(path, nullptr); }
+  bool lies(const std::string& path, Point p) { return at(path).x == p.x && at(path).y == p.y; }
+  game::MyVar& vars() { return harness->game().vars; }
+};
+
+TEST_F(FitPuzzleTest, APartDroppedBesideTheSocketGoesBackAndOneOnItStays) {
+  continueWith({{"lastFrame", kCorridor}});
+  DisplayObject& m1 = at("layer.tray.m1");
+  const Point rest{m1.x, m1.y};
+  ASSERT_EQ(harness->drag("layer.tray.m1", "layer.tray.pt1", ""), "");
+  EXPECT_TRUE(lies("layer.tray.m1", rest));
+  EXPECT_EQ(vars().tyre, 0);
+  EXPECT_FALSE(board("layer.tray").dows());
+
+  ASSERT_EQ(harness->drag("layer.tray.m1", "layer.tray.ff", ""), "");
+  EXPECT_FALSE(lies("layer.tray.m1", rest));
+  EXPECT_TRUE(pixelsOverlap(m1, at("layer.tray.ff")));
+  EXPECT_EQ(vars().tyre, 1);
+  EXPECT_EQ(vars().t1, 1);
+  EXPECT_EQ(vars().tx1, m1.x);
+  EXPECT_EQ(vars().ty1, m1.y);
+  EXPECT_FALSE(m1.hasListener(PointerEventType::Down)) << "a part that fits is not picked up again";
+}
+
+TEST_F(FitPuzzleTest, OnePartDroppedIsForgottenWhenTheViewIsShownAgain) {
+  continueWith({{"lastFrame", kCorridor}});
+  const Point rest{at("layer.tray.m2").x, at("layer.tray.m2").y};
+  ASSERT_EQ(harness->drag("layer.tray.m2", "layer.tray.ff", ""), "");
+  ASSERT_EQ(vars().tyre, 1);
+  walk("Left_btn");
+  walk("Right_btn");
+  EXPECT_EQ(vars().tyre, 0);
+  EXPECT_TRUE(lies("layer.tray.m2", rest));
+  for (const char* part : {"layer.tray.m1", "layer.tray.m2"}) {
+    EXPECT_TRUE(at(part).hasListener(PointerEventType::Down)) << part;
+    EXPECT_TRUE(at(part).buttonMode) << part;
+  }
+}
+
+TEST_F(FitPuzzleTest, BothPartsDroppedComeBackWhereTheyLayAfterContinuing) {
+  continueWith({{"lastFrame", kCorridor}});
+  ASSERT_EQ(harness->drag("layer.tray.m2", "layer.tray.ff", ""), "");
+  ASSERT_EQ(harness->drag("layer.tray.m1", "layer.tray.ff", ""), "");
+  ASSERT_EQ(vars().tyre, 2);
+  EXPECT_EQ(vars().t1, 2);
+  EXPECT_EQ(vars().t2, 1);
+  const Point m1{at("layer.tray.m1").x, at("layer.tray.m1").y};
+  const Point m2{at("layer.tray.m2").x, at("layer.tray.m2").y};
+  main().saveFun();
+  continueAfterRestart();
+  EXPECT_EQ(vars().tyre, 2);
+  EXPECT_TRUE(lies("layer.tray.m1", m1));
+  EXPECT_TRUE(lies("layer.tray.m2", m2));
+  for (const char* part : {"layer.tray.m1", "layer.tray.m2"})
+    EXPECT_FALSE(at(part).hasListener(PointerEventType::Down)) << part;
+}
+
+TEST_F(FitPuzzleTest, TheTraysPickupsAreTakenAsPieces) {
+  continueWith({{"lastFrame", kCorridor}, {"steel_taken2", true}});
+  EXPECT_FALSE(shown("layer.tray.pt"));
+  ASSERT_EQ(harness->tap("layer.tray.pt1"), "");
+  EXPECT_TRUE(vars().plate_taken2);
+}
+
+TEST_F(FitPuzzleTest, TheGatePushedIntoItsPostStopsAtOnceAndGoesBack) {
+  continueWith({{"lastFrame", kTunnel}});
+  DisplayObject& gate = at("layer.gate.m1");
+  const double rest = gate.x;
+  ASSERT_EQ(harness->down("layer.gate.m1"), "");
+  Point p = harness->runtime().pointer();
+  for (int step = 0; step < 10 && board("layer.gate").dows(); ++step) {
+    p.x += 6;
+    harness->move(p);
+    harness->advance(1000.0 / 30);
+  }
+  EXPECT_FALSE(board("layer.gate").dows()) << "the pointer is still down";
+  EXPECT_EQ(gate.x, rest);
+  harness->up();
+  EXPECT_FALSE(vars().gate_moved);
+}
+
+TEST_F(FitPuzzleTest, TheGateSlidOpenShowsTheWayOnAtOnceAndStaysOpen) {
+  continueWith({{"lastFrame", kTunnel}});
+  EXPECT_FALSE(shown("Right_btn"));
+  const double y = at("layer.gate.m1").y;
+  ASSERT_EQ(harness->drag("layer.gate.m1", "layer.gate.gg", "mm"), "");
+  EXPECT_TRUE(vars().gate_moved);
+  EXPECT_EQ(at("layer.gate.m1").y, y) << "the gate slides sideways only";
+  EXPECT_FALSE(at("layer.gate.m1").visible);
+  EXPECT_TRUE(at("layer.gate.ff").visible);
+  EXPECT_TRUE(shown("Right_btn"));
+  EXPECT_FALSE(at("layer.bs").mouseEnabled);
+  EXPECT_EQ(harness->tap("layer.pt"), "") << "the plate behind the gate can be reached";
+
+  main().saveFun();
+  continueAfterRestart();
+  EXPECT_TRUE(shown("Right_btn"));
+  EXPECT_FALSE(at("layer.gate.m1").visible);
+  EXPECT_TRUE(at("layer.gate.ff").visible);
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The two drag-to-fit boards: the two-part tray of the corridor ("f2") and the sliding gate
+of the tunnel mouth ("f7"). Both lie on their view's layer.
+
+It rewrites assets/pictures/fit/*.svg and assets/library/fit.json; edit this script, not its
+output. The pixel tests of the code judge the drawn shapes, so every area here is drawn.
+"""
+
+from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, Gradients, circle,
+                     mix, path, picture, rect, write_library, write_svg)
+
+STEEL = "#8c98a4"
+STEEL_DARK = mix(STEEL, SOOT, 0.45)
+IRON = mix(STEEL, SOOT, 0.6)
+
+# --- the two-part tray ------------------------------------------------------------------------
+# Two wedges lie loose on a tray; the socket `ff` takes them. The pickups lie on the tray too.
+TRAY_W, TRAY_H = 240, 130
+SOCKET = (-40, -22)          # the socket's centre on the tray
+PART_AT = [(-90, 36), (-40, 36)]  # m1, m2 at rest
+PICKUPS = [("pt", "ItemPickup02", 40, 34), ("pt1", "ItemPickup04", 88, 34)]
+
+
+def tray():
+    g = Gradients()
+    x, y = -TRAY_W / 2, -TRAY_H / 2
+    body = [rect(x + 4, y + 6, TRAY_W, TRAY_H, SOOT, rx=8, opacity=0.45),
+            rect(x, y, TRAY_W, TRAY_H, g.linear(0, y, 0, y + TRAY_H, [(0, mix(BRASS_DARK, CREAM, 0.15), 1),
+                                                                    (1, BRASS_DARK, 1)]), rx=8,
+                 stroke=SOOT, stroke_width=2),
+            rect(x + 8, y + 8, TRAY_W - 16, TRAY_H - 16, mix(BRASS_DARK, SOOT, 0.35), rx=5)]
+    return g, body
+
+
+def socket():
+    """A ring: its hole is not drawn, so only a part that reaches the ring itself fits."""
+    return [path("M-26 0A26 26 0 1 0 26 0A26 26 0 1 0 -26 0ZM-14 0A14 14 0 1 1 14 0A14 14 0 1 1 -14 0Z",
+                 mix(NIGHT, SOOT, 0.3), fill_rule="evenodd", stroke=BRASS_LIGHT, stroke_width=2)]
+
+
+def wedge(k):
+    colour = (RED, TILE_BLUE)[k]
+    return [path("M-16 -14L16 -14L10 14L-10 14Z", colour, stroke=SOOT, stroke_width=2),
+            circle(0, 0, 4, BRASS_LIGHT)]
+
+
+# --- the sliding gate -------------------------------------------------------------------------
+# Local coordinates of the gate board: its origin on the middle of the tunnel mouth.
+GATE = 270               # side of the gate's leaf
+HANDLE_X = 100           # the handle on the leaf, near its closing edge
+OPEN_SLIDE = 200         # how far left the leaf runs before its handle reaches `gg`
+PLATE_HOLE = (-22, 82, 74, 63)  # where the plate behind the gate must stay visible when open
+
+
+def leaf():
+    g = Gradients()
+    h = GATE / 2
+    body = [rect(-h, -h, GATE, GATE, SOOT, opacity=0.4)]
+    slats = 9
+    sw = GATE / slats
+    for k in range(slats):
+        sx = -h + k * sw
+        body.append(rect(sx + 3, -h + 12, sw - 8, GATE - 24,
+                         g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1), (1, STEEL_DARK, 1)])))
+    body += [rect(-h, -h, GATE, 12, IRON, stroke=SOOT, stroke_width=1.5),
+             rect(-h, h - 12, GATE, 12, IRON, stroke=SOOT, stroke_width=1.5)]
+    return g, body
+
+
+def handle():
+    return [rect(-10, -26, 20, 52, BRASS_DARK, rx=6, stroke=SOOT, stroke_width=2),
+            rect(-4, -18, 8, 36, BRASS, rx=3)]
+
+
+def edge():
+    return [rect(-4, -GATE / 2, 8, GATE, mix(RED, SOOT, 0.2))]
+
+
+def post():
+    """The post the gate shuts against: push the gate into it and it stops."""
+    return [rect(-6, -GATE / 2, 12, GATE, IRON, stroke=SOOT, stroke_width=1.5)]
+
+
+def marker(colour):
+    """A painted mark on the rail: where the handle stands when the gate is open, or where
+    the leaf's run ends."""
+    return [rect(-15, -32, 30, 64, colour, rx=4, opacity=0.35)]
+
+
+def open_tunnel():
+    """The mouth with the gate run away into its pocket: the bore's dark, left open where the
+    plate lies, and the leaf folded at the left."""
+    g = Gradients()
+    h = 145
+    dark = g.linear(0, -h, 0, h, [(0, mix(DEEP, SOOT, 0.5), 1), (1, mix(NIGHT, SOOT, 0.2), 1)])
+    hx, hy, hw, hh = PLATE_HOLE
+    body = [rect(-h, -h, 2 * h, hy + h, dark),
+            rect(-h, hy, hx + h, h - hy, dark),
+            rect(hx + hw, hy, h - hx - hw, h - hy, dark)]
+    for k in range(3):
+        body.append(rect(-h - 58 + k * 14, -h + 10, 10, 2 * h - 20, mix(STEEL, SOOT, 0.3 + 0.1 * k),
+                         stroke=SOOT, stroke_width=1))
+    return g, body
+
+
+def main():
+    g, body = tray()
+    write_svg("fit/tray", (-TRAY_W / 2, -TRAY_H / 2, TRAY_W + 4, TRAY_H + 6), body, g)
+    write_svg("fit/socket", (-28, -28, 56, 56), socket())
+    for k in range(2):
+        write_svg(f"fit/wedge{k + 1}", (-18, -16, 36, 32), wedge(k))
+    g, body = leaf()
+    write_svg("fit/leaf", (-GATE / 2, -GATE / 2, GATE, GATE), body, g)
+    write_svg("fit/handle", (-11, -27, 22, 54), handle())
+    write_svg("fit/edge", (-4, -GATE / 2, 8, GATE), edge())
+    write_svg("fit/post", (-7, -GATE / 2, 14, GATE), post())
+    write_svg("fit/mark_open", (-15, -32, 30, 64), marker(BRASS_LIGHT))
+    write_svg("fit/mark_stop", (-15, -32, 30, 64), marker(RED))
+    g, body = open_tunnel()
+    write_svg("fit/open", (-145 - 60, -145, 350, 290), body, g)
+
+    classes = {
+        "Symbol224_393": {"frames": 1, "children": [
+            picture("fit/tray"),
+            {"name": "ff", "clip": "FitSocket", "x": SOCKET[0], "y": SOCKET[1]},
+            *[{"name": n, "clip": c, "x": x, "y": y} for n, c, x, y in PICKUPS],
+            *[{"name": f"m{k + 1}", "clip": f"FitWedge{k + 1}", "x": x, "y": y} for k, (x, y) in enumerate(PART_AT)],
+        ]},
+        "FitSocket": {"frames": 1, "children": [picture("fit/socket")]},
+        "FitWedge1": {"frames": 1, "children": [picture("fit/wedge1")]},
+        "FitWedge2": {"frames": 1, "children": [picture("fit/wedge2")]},
+        "Symbol245_647": {"frames": 1, "children": [
+            {"name": "ff", "clip": "FitOpenGate", "visible": False, "mouseEnabled": False, "mouseChildren": False},
+            {"name": "gg", "clip": "FitMarkOpen", "x": HANDLE_X - OPEN_SLIDE, "y": 0},
+            {"name": "ss", "clip": "FitMarkStop", "x": HANDLE_X - OPEN_SLIDE - 40, "y": 0},
+            {"name": "cc", "clip": "FitPost", "x": GATE / 2 + 14, "y": 0},
+            {"name": "m1", "clip": "FitGateLeaf"},
+        ]},
+        "FitGateLeaf": {"frames": 1, "children": [
+            picture("fit/leaf"),
+            {"name": "fd", "clip": "FitGateEdge", "x": GATE / 2 - 4, "y": 0},
+            {"name": "mm", "clip": "FitGateHandle", "x": HANDLE_X, "y": 0},
+        ]},
+        "FitGateEdge": {"frames": 1, "children": [picture("fit/edge")]},
+        "FitGateHandle": {"frames": 1, "children": [picture("fit/handle")]},
+        "FitPost": {"frames": 1, "children": [picture("fit/post")]},
+        "FitMarkOpen": {"frames": 1, "children": [picture("fit/mark_open")]},
+        "FitMarkStop": {"frames": 1, "children": [picture("fit/mark_stop")]},
+        "FitOpenGate": {"frames": 1, "children": [picture("fit/open")]},
+    }
+    write_library("fit", classes)
+
+
+if __name__ == "__main__":
+    main()
