@@ -1,0 +1,207 @@
+#include "game/puzzles/arrange_puzzle.hpp"
+
+#include <algorithm>
+
+#include "game/game.hpp"
+#include "game/scenes/closeup.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+
+bool ArrangeSpec::canMove(const std::vector<int>& frames, int a, int b) const {
+  const auto& list = neighbours.at(static_cast<std::size_t>(a));
+  if (a == b || std::find(list.begin(), list.end(), b + 1) == list.end()) return false;
+  return !ontoEmptyOnly || frames.at(static_cast<std::size_t>(b)) == emptyFrame;
+}
+
+const std::vector<ArrangeSpec>& arrangeTable() {
+  static const std::vector<ArrangeSpec> table = {
+      {.className = "Symbol1copy7_575",
+       .boardFrame = 2,
+       .emptyFrame = 11,
+       .first = {8, 11, 5, 11, 2, 11, 6, 1, 11, 10, 11, 11, 11, 7, 9, 3, 11, 4},
+       .goal = {11, 11, 11, 11, 11, 11, 11, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       .neighbours = {{3}, {3, 10}, {1, 2, 4}, {3, 12}, {7}, {7, 15}, {5, 6, 8}, {7, 17}, {10}, {9, 11, 2},
+                      {10, 12}, {11, 13, 4}, {12, 14}, {13, 15}, {14, 16, 6}, {15, 17}, {16, 18, 8}, {17}},
+       .ontoEmptyOnly = true,
+       .solvedFlag = "numbers_arranged",
+       .clueFlag = "",
+       .spend = nullptr,
+       .buttonPhase = true},
+      {.className = "Symbol214_668",
+       .boardFrame = 1,
+       .emptyFrame = 10,
+       .first = {5, 10, 8, 10, 10, 11, 10, 7, 10, 10, 2, 10, 10, 4, 10, 10, 10, 9, 3, 10, 6, 10, 1, 10},
+       .goal = {1, 10, 2, 3, 10, 4, 10, 10, 10, 5, 10, 10, 10, 10, 6, 10, 10, 10, 11, 7, 10, 8, 9, 10},
+       // m3 reaches m16 one way only, and m9 names itself: both as the board was made.
+       .neighbours = {{2, 4, 10},      {1, 5, 3},       {2, 16, 15, 6},  {7, 1, 11, 5},   {4, 6, 2, 8},
+                      {5, 14, 3, 9},   {12, 8, 4},      {7, 9, 5},       {13, 8, 9, 6},   {1, 23, 11},
+                      {4, 20, 12, 10}, {7, 16, 11},     {9, 18, 14},     {6, 22, 13, 15}, {3, 19, 14},
+                      {12, 17, 20},    {16, 18, 21},    {17, 13, 22},    {15, 24, 22},    {11, 21, 23, 16},
+                      {20, 22, 17, 24}, {14, 21, 18, 19}, {10, 24, 20},  {23, 19, 21}},
+       .ontoEmptyOnly = false,
+       .solvedFlag = "dot_puzzle_used",
+       .clueFlag = "dot_puzzle_seen",
+       .spend = &Inventory::paper_used2_fun,
+       .buttonPhase = false},
+  };
+  return table;
+}
+
+const ArrangeSpec* findArrange(const std::string& className) {
+  for (const ArrangeSpec& s : arrangeTable())
+    if (s.className == className) return &s;
+  return nullptr;
+}
+
+ArrangePuzzle::ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& spec)
+    : clip_(clip), game_(game), spec_(spec), state_(static_cast<std::size_t>(spec.cells())) {
+  if (spec_.buttonPhase) clip_.addFrameScript(1, [this] { arriveWithButtons(); });
+  clip_.addFrameScript(spec_.boardFrame, [this] { setUpBoard(); });
+}
+
+Clip* ArrangePuzzle::named(const std::string& name) const {
+  DisplayObject* o = clip_.child(name);
+  Clip* c = o ? o->as<Clip>() : nullptr;
+  if (!c) logWarning("board " + spec_.className + " has no clip '" + name + "'");
+  return c;
+}
+
+Clip* ArrangePuzzle::cell(int i) const { return named("m" + std::to_string(i + 1)); }
+
+std::vector<int> ArrangePuzzle::frames() const {
+  std::vector<int> out;
+  for (int i = 0; i < spec_.cells(); ++i) {
+    const Clip* c = cell(i);
+    out.push_back(c ? c->currentFrame() : 0);
+  }
+  return out;
+}
+
+void ArrangePuzzle::arriveWithButtons() {
+  clip_.stop();
+  for (int k = 1; k <= 6; ++k)
+    if (const bool* hit = game_.vars.flag("btn_hitted", k); hit && *hit)
+      if (Clip* slot = named("b" + std::to_string(k))) slot->gotoAndStop(2);
+  if (game_.vars.all_btn_hitted) clip_.gotoAndStop(2);
+  else clickfun();
+}
+
+void ArrangePuzzle::clickfun() {
+  if (DisplayObject* w1 = named("w1"))
+    w1->arm(PointerEventType::Click, "w1_fun1", [this](const PointerEvent&) { w1_fun1(); });
+}
+
+void ArrangePuzzle::w1_fun1() {
+  for (int k = 1; k <= 6; ++k) {
+    if (!game_.inventory.isSelected(kButtonItems[k - 1])) continue;
+    game_.main().playSound("numtext");
+    *game_.vars.flag("btn_hitted", k) = true;
+    game_.inventory.coomonremo();
+    if (Clip* slot = named("b" + std::to_string(k))) slot->gotoAndStop(2);
+    game_.runtime.setTimeout(clip_, kButtonCheckMs, [this] {
+      for (int n = 1; n <= 6; ++n)
+        if (!*game_.vars.flag("btn_hitted", n)) return;
+      game_.vars.all_btn_hitted = true;
+      clip_.gotoAndStop(2);
+    });
+    return;
+  }
+}
+
+void ArrangePuzzle::setUpBoard() {
+  clip_.stop();
+  glow_ = Filter::glow(Color{0, 255, 0, 255}, 1, 4, 4, 3);
+  a_.reset();
+  b_.reset();
+  ends_ = 0;
+  if (!*game_.vars.flag(spec_.solvedFlag)) MoveFun1();
+}
+
+void ArrangePuzzle::MoveFun1() {
+  for (int i = 0; i < spec_.cells(); ++i) {
+    Clip* c = cell(i);
+    if (!c) continue;
+    c->gotoAndStop(spec_.first[static_cast<std::size_t>(i)]);
+    state_[static_cast<std::size_t>(i)] = {.num = i + 1, .dx = c->x, .dy = c->y, .select = false, .fm = 0};
+    c->arm(PointerEventType::Click, "fun1", [this, i](const PointerEvent&) { fun1(i); });
+  }
+}
+
+void ArrangePuzzle::choose(int i, bool on) {
+  state_[static_cast<std::size_t>(i)].select = on;
+  if (Clip* c = cell(i)) c->filters = on ? FilterList{glow_} : FilterList{};
+}
+
+void ArrangePuzzle::fun1(int c) {
+  const std::vector<int> now = frames();
+  if (state_[static_cast<std::size_t>(c)].select) {
+    if (a_) choose(*a_, false);
+    a_.reset();
+    b_.reset();
+    return;
+  }
+  if (!a_) {
+    if (now[static_cast<std::size_t>(c)] != spec_.emptyFrame) {
+      a_ = c;
+      choose(c, true);
+    }
+    return;
+  }
+  if (b_ || !spec_.canMove(now, *a_, c)) return;
+  b_ = c;
+  choose(c, true);
+  Clip* from = cell(*a_);
+  Clip* to = cell(c);
+  if (!from || !to) return;
+  state_[static_cast<std::size_t>(*a_)].fm = from->currentFrame();
+  state_[static_cast<std::size_t>(c)].fm = to->currentFrame();
+  game_.main().DisabledFunc();
+  game_.runtime.tween(from->shared_from_this(), {.x = to->x, .y = to->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
+  game_.runtime.tween(to->shared_from_this(), {.x = from->x, .y = from->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
+}
+
+void ArrangePuzzle::endFun() {
+  if (++ends_ < 2 || !a_ || !b_) return;
+  ends_ = 0;
+  const auto [a, b] = std::pair{*a_, *b_};
+  a_.reset();
+  b_.reset();
+  const CellState sa = state_[static_cast<std::size_t>(a)], sb = state_[static_cast<std::size_t>(b)];
+  for (const auto& [i, shows] : {std::pair{a, sb.fm}, std::pair{b, sa.fm}}) {
+    choose(i, false);
+    if (Clip* c = cell(i)) {
+      const CellState& home = state_[static_cast<std::size_t>(i)];
+      c->x = home.dx;
+      c->y = home.dy;
+      c->gotoAndStop(shows);
+    }
+  }
+  game_.main().EnabledFunc();
+  checkFun();
+}
+
+void ArrangePuzzle::checkFun() {
+  if (frames() != spec_.goal) return;
+  if (!spec_.clueFlag.empty() && !*game_.vars.flag(spec_.clueFlag)) return;
+  *game_.vars.flag(spec_.solvedFlag) = true;
+  if (spec_.spend) (game_.inventory.*spec_.spend)();
+  detachCells();
+  Clip* closeUp = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
+  if (CloseUp* code = closeUp ? closeUp->behaviourAs<CloseUp>() : nullptr) code->solve();
+  else logWarning("board " + spec_.className + " is not the panel of a close-up");
+}
+
+void ArrangePuzzle::detachCells() {
+  for (int i = 0; i < spec_.cells(); ++i)
+    if (Clip* c = cell(i)) c->disarm(PointerEventType::Click, "fun1");
+}
+
+void registerArrangePuzzles(Game& game) {
+  for (const ArrangeSpec& spec : arrangeTable())
+    game.runtime.behaviours().add(spec.className,
+                                  [&game, &spec](Clip& c) { return std::make_unique<ArrangePuzzle>(c, game, spec); });
+}
+
+}  // namespace qs::game

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Draws the two arrangement boards: the sliding tiles of the gated passage and the peg board of
+the workshop, as the panels of their close-ups. Run from the repository root, then closeups.py
+(which leaves these panels to this file):
+
+    python3 tools/art/arrange.py
+
+It rewrites assets/pictures/arrange/**.svg and assets/library/arrange.json.
+
+The cells are placed by the tables below; the tracks between them are drawn from the same
+neighbour lists the code moves along, so the player sees every move that is possible. A move
+that has no way back is drawn with an arrow head; the links that wrap round the peg board end
+in pairs of matching rings.
+"""
+
+import math
+import shutil
+
+import closeups as cu
+from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, PICTURES, RED, SOOT,
+                     TILE_GREEN, Gradients, circle, line, mix, polygon, rect, text_field, picture, write_library,
+                     write_svg)
+
+CELL = 40
+DIGIT_SIZE = 22
+
+# --- the numbers board ------------------------------------------------------------------------
+
+NUMBERS = "Symbol1copy7_575"
+NUMBERS_FROM = {1: [3], 2: [3, 10], 3: [1, 2, 4], 4: [3, 12], 5: [7], 6: [7, 15], 7: [5, 6, 8], 8: [7, 17],
+                9: [10], 10: [9, 11, 2], 11: [10, 12], 12: [11, 13, 4], 13: [12, 14], 14: [13, 15],
+                15: [14, 16, 6], 16: [15, 17], 17: [16, 18, 8], 18: [17]}
+LINE_Y, LOOP_Y, SPUR_Y = 110, 40, -30
+NUMBERS_AT = {9 + k: (-216 + 48 * k, LINE_Y) for k in range(10)}
+NUMBERS_AT.update({2: (-168, LOOP_Y), 3: (-120, LOOP_Y), 4: (-72, LOOP_Y), 1: (-120, SPUR_Y),
+                   6: (72, LOOP_Y), 7: (120, LOOP_Y), 8: (168, LOOP_Y), 5: (120, SPUR_Y)})
+# The button items in the order of the slots b1..b6: each slot shows its item with its digit.
+BUTTON_ITEMS = [18, 19, 20, 15, 16, 17]
+SLOT_Y = 20
+SLOT_AT = [(-150 + 60 * k, SLOT_Y) for k in range(6)]
+
+# --- the dots board ----------------------------------------------------------------------------
+
+DOTS = "Symbol214_668"
+DOTS_FROM = {1: [2, 4, 10], 2: [1, 5, 3], 3: [2, 16, 15, 6], 4: [7, 1, 11, 5], 5: [4, 6, 2, 8], 6: [5, 14, 3, 9],
+             7: [12, 8, 4], 8: [7, 9, 5], 9: [13, 8, 9, 6], 10: [1, 23, 11], 11: [4, 20, 12, 10], 12: [7, 16, 11],
+             13: [9, 18, 14], 14: [6, 22, 13, 15], 15: [3, 19, 14], 16: [12, 17, 20], 17: [16, 18, 21],
+             18: [17, 13, 22], 19: [15, 24, 22], 20: [11, 21, 23, 16], 21: [20, 22, 17, 24], 22: [14, 21, 18, 19],
+             23: [10, 24, 20], 24: [23, 19, 21]}
+# Two grids of nine joined by the middle column m15, m14, m13 and, round the board's ends, by
+# the column m10, m11, m12.
+COLS = [-224, -160, -96, -32, 32, 96, 160, 224]
+ROWS = [-40, 30, 100]
+DOTS_GRID = [[10, 1, 2, 3, 15, 19, 24, 23], [11, 4, 5, 6, 14, 22, 21, 20], [12, 7, 8, 9, 13, 18, 17, 16]]
+DOTS_AT = {n: (COLS[c], ROWS[r]) for r, row in enumerate(DOTS_GRID) for c, n in enumerate(row)}
+DOT_EMPTY = 10
+PEG_COLOURS = {1: "#c4453a", 2: "#d9a441", 3: "#4f7a6a", 4: "#5b7fb5", 5: "#8e5a9e", 6: "#e07b39",
+               7: "#9bbf59", 8: "#3fa7a3", 9: "#d66c9a", 11: "#f2e8d5"}
+PEG_DOTS = {1: 1, 2: 2, 3: 3, 4: 4, 5: 5, 6: 6, 7: 7, 8: 8, 9: 9, 11: 0}
+RING_COLOURS = [RED, BRASS_LIGHT, TILE_GREEN, "#5b7fb5"]
+
+TRACK = mix(BRASS, SOOT, 0.25)
+
+
+def tracks(at, links, long_links=()):
+    """Lines between linked cells; a link with no way back gets an arrow head at its end; a link
+    in `long_links` is drawn as two stubs ending in rings of one colour."""
+    body, seen, rings = [], set(), 0
+    for a, outs in links.items():
+        for b in outs:
+            if a == b or (b, a) in seen:
+                continue
+            seen.add((a, b))
+            (x1, y1), (x2, y2) = at[a], at[b]
+            one_way = a not in links[b]
+            if (a, b) in long_links or (b, a) in long_links:
+                colour = RING_COLOURS[rings % len(RING_COLOURS)]
+                rings += 1
+                for (x, y), (ox, oy) in (((x1, y1), (x2, y2)), ((x2, y2), (x1, y1))):
+                    sx = x + (-30 if ox < x else 30) if ox != x else x
+                    sy = y + (30 if oy > y else -30) if ox == x or abs(oy - y) > 0 else y
+                    body += [line(x, y, sx, sy, TRACK, 5, stroke_linecap="round"),
+                             circle(sx, sy, 7, "none", stroke=colour, stroke_width=3)]
+                if one_way:
+                    body.append(arrow_head(x2, y2 + (-28 if y1 < y2 else 28), 0, 1 if y1 < y2 else -1, colour))
+                continue
+            body.append(line(x1, y1, x2, y2, TRACK, 5, stroke_linecap="round"))
+            if one_way:
+                d = math.hypot(x2 - x1, y2 - y1)
+                ux, uy = (x2 - x1) / d, (y2 - y1) / d
+                body.append(arrow_head(x2 - ux * 26, y2 - uy * 26, ux, uy, BRASS_LIGHT))
+    return body
+
+
+def arrow_head(x, y, ux, uy, colour):
+    return polygon([(x + ux * 6, y + uy * 6), (x - ux * 6 - uy * 6, y - uy * 6 + ux * 6),
+                    (x - ux * 6 + uy * 6, y - uy * 6 - ux * 6)], colour)
+
+
+def socket():
+    g = Gradients()
+    r = CELL / 2
+    write_svg("arrange/socket", (-r, -r, CELL, CELL),
+              [rect(-r + 2, -r + 2, CELL - 4, CELL - 4, g.linear(0, -r, 0, r, [(0, SOOT, 0.9), (1, DEEP, 0.9)]),
+                    rx=7, stroke=BRASS_DARK, stroke_width=2)], g)
+
+
+def number_tile():
+    g = Gradients()
+    r = CELL / 2
+    write_svg("arrange/tile", (-r, -r, CELL, CELL),
+              [rect(-r + 1, -r + 1, CELL - 2, CELL - 2,
+                    g.linear(0, -r, 0, r, [(0, CREAM, 1), (1, mix(CREAM, BRASS, 0.4), 1)]), rx=6, stroke=SOOT,
+                    stroke_width=1.5)], g)
+
+
+def peg(frame):
+    g = Gradients()
+    r = CELL / 2
+    colour = PEG_COLOURS[frame]
+    body = [circle(0, 0, r - 2, g.radial(-5, -6, r, [(0, mix(colour, CREAM, 0.5), 1), (1, colour, 1)]),
+                   stroke=SOOT, stroke_width=1.5)]
+    n = PEG_DOTS[frame]
+    for k in range(n):
+        a = 2 * math.pi * k / n - math.pi / 2
+        rr = 0 if n == 1 else 9
+        body.append(circle(rr * math.cos(a), rr * math.sin(a), 3, SOOT))
+    if n == 0:
+        body.append(circle(0, 0, 8, "none", stroke=SOOT, stroke_width=2.5))
+    write_svg(f"arrange/peg{frame}", (-r, -r, CELL, CELL), body, g)
+
+
+def cell_frames(pieces, empty_frame, empty_picture):
+    """One frame per content; the empty frame shows the socket, which still takes the tap."""
+    frames = max(list(pieces) + [empty_frame])
+    children = [picture(empty_picture, **{"from": 1, "to": frames})]
+    for f, parts in pieces.items():
+        for p in parts:
+            children.append({**p, "from": f, "to": f})
+    return {"frames": frames, "children": children}
+
+
+def digit(value, size=DIGIT_SIZE, colour=SOOT):
+    return text_field(FONT_TITLE, size, colour, -CELL / 2, -LETTER_MIDDLE * size, CELL, math.ceil(size * 1.3),
+                      str(value), align="center")
+
+
+def frame_of(c, px, py):
+    """The board, its title and its close button, as every panel has them."""
+    return [picture("closeups/panels/board", px, py),
+            text_field(FONT_TITLE, cu.TITLE_SIZE, CREAM, px - 190, py + cu.HEADER_Y - LETTER_MIDDLE * cu.TITLE_SIZE,
+                       380, math.ceil(cu.TITLE_SIZE * 1.3), c.title, align="center", name="title"),
+            {"name": "cls", "clip": cu.CLOSE_BUTTON, "x": round(px + cu.CLOSE_AT[0], 2),
+             "y": round(py + cu.CLOSE_AT[1], 2)}]
+
+
+def place(at, name, cls, px, py, **extra):
+    x, y = at
+    return {"name": name, "clip": cls, "x": round(px + x, 2), "y": round(py + y, 2), **extra}
+
+
+def closeup_of(panel):
+    return next(c for c in cu.CLOSEUPS if c.panel == panel)
+
+
+def numbers_board():
+    c = closeup_of(NUMBERS)
+    px, py = c.board_at
+    write_svg("arrange/numbers_tracks", (-256, -88, 512, 236), tracks(NUMBERS_AT, NUMBERS_FROM))
+    g = Gradients()
+    write_svg("arrange/button_place", (-190, -36, 380, 72),
+              [rect(-190, -36, 380, 72, g.linear(0, -36, 0, 36, [(0, SOOT, 0.55), (1, DEEP, 0.55)]), rx=12,
+                    stroke=BRASS, stroke_width=2, opacity=0.9)], g)
+    classes = {"ArrangeTile": cell_frames({k: [picture("arrange/tile"), digit(k)] for k in range(1, 11)}, 11,
+                                          "arrange/socket"),
+               "ArrangeButtonPlace": {"frames": 1, "children": [picture("arrange/button_place")]}}
+    for k, item in enumerate(BUTTON_ITEMS, start=1):
+        classes[f"ArrangeButtonSlot{k}"] = {"frames": 2, "children": [
+            picture("arrange/socket", scaleX=1.2, scaleY=1.2),
+            picture(f"items/item{item}", scaleX=0.85, scaleY=0.85, **{"from": 2, "to": 2}),
+            {**digit(k, 18, CREAM), "from": 2, "to": 2}]}
+    children = frame_of(c, px, py)
+    children.append(picture("arrange/numbers_tracks", px, py, **{"from": 2, "to": 2}))
+    children += [place(SLOT_AT[k - 1], f"b{k}", f"ArrangeButtonSlot{k}", px, py, **{"from": 1, "to": 1})
+                 for k in range(1, 7)]
+    # The place takes the tap over the slots, so it lies on top; it is drawn but faint.
+    children.append(place((0, SLOT_Y), "w1", "ArrangeButtonPlace", px, py, alpha=0.35, **{"from": 1, "to": 1}))
+    children += [place(NUMBERS_AT[n], f"m{n}", "ArrangeTile", px, py, **{"from": 2, "to": 2}) for n in range(1, 19)]
+    classes[NUMBERS] = {"frames": 2, "children": children}
+    return classes
+
+
+def dots_board():
+    c = closeup_of(DOTS)
+    px, py = c.board_at
+    wraps = {(10, 23), (11, 20), (12, 16), (3, 16)}
+    write_svg("arrange/dots_tracks", (-256, -88, 512, 236), tracks(DOTS_AT, DOTS_FROM, wraps))
+    pegs = {f: [picture(f"arrange/peg{f}")] for f in PEG_COLOURS}
+    children = frame_of(c, px, py)
+    children.append(picture("arrange/dots_tracks", px, py))
+    children += [place(DOTS_AT[n], f"m{n}", "ArrangePeg", px, py) for n in range(1, 25)]
+    return {"ArrangePeg": cell_frames(pegs, DOT_EMPTY, "arrange/socket"), DOTS: {"frames": 1, "children": children}}
+
+
+def main():
+    shutil.rmtree(PICTURES / "arrange", ignore_errors=True)
+    socket()
+    number_tile()
+    for f in PEG_COLOURS:
+        peg(f)
+    write_library("arrange", {**numbers_board(), **dots_board()})
+
+
+if __name__ == "__main__":
+    main()
