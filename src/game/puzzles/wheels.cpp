@@ -48,15 +48,7 @@ void WheelPuzzle::listenOnStage(PointerEventType type, const std::string& key, P
   });
 }
 
-bool& WheelPuzzle::flag(const std::string& name) const {
-  bool* f = game_.vars.flag(name);
-  if (!f) {
-    logError("wheel " + spec_.className + " names an unknown flag '" + name + "'");
-    unknownFlag_ = false;
-    return unknownFlag_;
-  }
-  return *f;
-}
+bool& WheelPuzzle::flag(const std::string& name) const { return game_.vars.flagNamed(name, "wheel " + spec_.className); }
 
 DisplayObject* WheelPuzzle::grip() const {
   auto* wheel = part("wh") ? part("wh")->as<Container>() : nullptr;

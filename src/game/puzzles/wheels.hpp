@@ -74,7 +74,6 @@ class WheelPuzzle : public Behaviour {
   bool downs_ = false;
   int cts_ = 0;
   int cnt_ = 0;
-  mutable bool unknownFlag_ = false;  // stands in for a flag the registry lacks
 };
 
 void registerWheelPuzzles(Game& game);

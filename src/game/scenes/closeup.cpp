@@ -25,15 +25,7 @@ CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpSpec& row) : clip_(clip), 
   if (spec_.kind == K::Solved) setUpSolvedSequence();
 }
 
-bool& CloseUp::flag(const std::string& name) const {
-  bool* f = game_.vars.flag(name);
-  if (!f) {
-    logError("close-up " + spec_.className + " names an unknown flag '" + name + "'");
-    unknownFlag_ = false;
-    return unknownFlag_;
-  }
-  return *f;
-}
+bool& CloseUp::flag(const std::string& name) const { return game_.vars.flagNamed(name, "close-up " + spec_.className); }
 
 bool CloseUp::solvedAlready() const { return spec_.kind == K::Solved && flag(spec_.flag); }
 

@@ -42,7 +42,6 @@ class CloseUp : public Behaviour {
   Clip& clip_;
   Game& game_;
   const CloseUpSpec& spec_;
-  mutable bool unknownFlag_ = false;  // stands in for a flag the registry lacks
 };
 
 // The close-ups and the scene layers that hold them.

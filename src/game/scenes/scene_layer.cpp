@@ -20,11 +20,7 @@ SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerSpec& row)
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
-bool SceneLayer::flag(const std::string& name) const {
-  const bool* f = game_.vars.flag(name);
-  if (!f) logError("scene layer " + spec_.className + " names an unknown flag '" + name + "'");
-  return f && *f;
-}
+bool SceneLayer::flag(const std::string& name) const { return game_.vars.flagNamed(name, "scene layer " + spec_.className); }
 
 Clip* SceneLayer::spot(int n) const {
   DisplayObject* o = clip_.child(spotName(n));

@@ -99,6 +99,13 @@ bool* MyVar::flag(std::string_view name) {
   return member == nullptr ? nullptr : &(this->**member);
 }
 
+bool& MyVar::flagNamed(std::string_view name, std::string_view user) {
+  if (bool* f = flag(name)) return *f;
+  logError(std::string(user) + " names an unknown flag '" + std::string(name) + "'");
+  missingFlag = false;
+  return missingFlag;
+}
+
 bool* MyVar::flag(std::string_view stem, int k) {
   if (std::find(kPlacementStems.begin(), kPlacementStems.end(), stem) == kPlacementStems.end()) {
     return nullptr;

@@ -56,6 +56,7 @@ struct MyVar {
 
   // The open saved-game store. It outlives every game, so reset_fun leaves it alone.
   qs::LocalStore* so = nullptr;
+  bool missingFlag = false;  // the stand-in of flagNamed; not a field of the registry
 
   static const std::vector<FieldInfo>& fields();
   static const FieldInfo* field(std::string_view name);  // nullptr for an unknown name
@@ -66,6 +67,9 @@ struct MyVar {
   bool set(std::string_view name, const nlohmann::json& value);
 
   bool* flag(std::string_view name);  // nullptr unless name is a Boolean field
+  // The flag a table of the game names. A name the registry lacks is logged for `user` and
+  // answered by a stand-in that is always false again, so a content slip cannot crash.
+  bool& flagNamed(std::string_view name, std::string_view user);
   // The placement families (iron_hitted, steel_hitted, plate_hitted, btn_hitted,
   // cylinder_hitted, black_hitted) are addressed by stem and place number k from 1.
   bool* flag(std::string_view stem, int k);
