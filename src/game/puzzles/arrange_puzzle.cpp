@@ -55,8 +55,8 @@ const ArrangeSpec* findArrange(const std::string& className) {
   return nullptr;
 }
 
-ArrangePuzzle::ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& spec)
-    : clip_(clip), game_(game), spec_(spec), state_(static_cast<std::size_t>(spec.cells())) {
+ArrangePuzzle::ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& row)
+    : clip_(clip), game_(game), spec_(row), state_(static_cast<std::size_t>(row.cells())) {
   if (spec_.buttonPhase) clip_.addFrameScript(1, [this] { arriveWithButtons(); });
   clip_.addFrameScript(spec_.boardFrame, [this] { setUpBoard(); });
 }
@@ -199,9 +199,9 @@ void ArrangePuzzle::detachCells() {
 }
 
 void registerArrangePuzzles(Game& game) {
-  for (const ArrangeSpec& spec : arrangeTable())
-    game.runtime.behaviours().add(spec.className,
-                                  [&game, &spec](Clip& c) { return std::make_unique<ArrangePuzzle>(c, game, spec); });
+  for (const ArrangeSpec& row : arrangeTable())
+    game.runtime.behaviours().add(row.className,
+                                  [&game, &row](Clip& c) { return std::make_unique<ArrangePuzzle>(c, game, row); });
 }
 
 }  // namespace qs::game

@@ -41,7 +41,7 @@ const ArrangeSpec* findArrange(const std::string& className);
 
 class ArrangePuzzle : public Behaviour {
  public:
-  ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& spec);
+  ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& row);
 
   static constexpr double kMoveMs = 400;
   static constexpr double kButtonCheckMs = 200;

@@ -39,7 +39,7 @@ const FitSpec* findFitSpec(const std::string& className) {
   return nullptr;
 }
 
-FitPuzzle::FitPuzzle(Clip& clip, Game& game, const FitSpec& spec) : clip_(clip), game_(game), spec_(spec) {
+FitPuzzle::FitPuzzle(Clip& clip, Game& game, const FitSpec& row) : clip_(clip), game_(game), spec_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
@@ -214,9 +214,9 @@ void FitPuzzle::endDrag() {
 }
 
 void registerFitBehaviours(Game& game) {
-  for (const FitSpec& spec : kFitSpecs)
-    game.runtime.behaviours().add(spec.className, [&game, &spec](Clip& clip) {
-      return std::make_unique<FitPuzzle>(clip, game, spec);
+  for (const FitSpec& row : kFitSpecs)
+    game.runtime.behaviours().add(row.className, [&game, &row](Clip& clip) {
+      return std::make_unique<FitPuzzle>(clip, game, row);
     });
 }
 

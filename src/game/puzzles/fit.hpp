@@ -47,7 +47,7 @@ struct FitSpec {
 // the drawn pixels of the part and of the target.
 class FitPuzzle : public Behaviour {
  public:
-  FitPuzzle(Clip& clip, Game& game, const FitSpec& spec);
+  FitPuzzle(Clip& clip, Game& game, const FitSpec& row);
 
   void DiscountFun();
   void on_downs(DisplayObject& part);

@@ -27,10 +27,10 @@ const std::vector<WheelSpec>& wheelTable() {
   return table;
 }
 
-WheelPuzzle::WheelPuzzle(Clip& clip, Game& game, const WheelSpec& spec)
+WheelPuzzle::WheelPuzzle(Clip& clip, Game& game, const WheelSpec& row)
     : clip_(clip),
       game_(game),
-      spec_(spec),
+      spec_(row),
       moveKey_(instanceKey("EnterFrame", this)),
       upKey_(instanceKey("up_funs", this)),
       markerKey_(instanceKey("marker", this)) {
@@ -190,9 +190,9 @@ void WheelPuzzle::news() {
 }
 
 void registerWheelPuzzles(Game& game) {
-  for (const WheelSpec& spec : wheelTable())
-    game.runtime.behaviours().add(spec.className,
-                                  [&game, &spec](Clip& c) { return std::make_unique<WheelPuzzle>(c, game, spec); });
+  for (const WheelSpec& row : wheelTable())
+    game.runtime.behaviours().add(row.className,
+                                  [&game, &row](Clip& c) { return std::make_unique<WheelPuzzle>(c, game, row); });
 }
 
 }  // namespace qs::game

@@ -36,7 +36,7 @@ const std::vector<WheelSpec>& wheelTable();
 // every pointer move while its grip `wh.ss` is held down.
 class WheelPuzzle : public Behaviour {
  public:
-  WheelPuzzle(Clip& clip, Game& game, const WheelSpec& spec);
+  WheelPuzzle(Clip& clip, Game& game, const WheelSpec& row);
 
   void clickfun();
   void w1_fun1();

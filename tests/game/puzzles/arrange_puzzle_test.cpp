@@ -21,14 +21,14 @@ const game::ArrangeSpec& dots() { return *game::findArrange("Symbol214_668"); }
 // A best-first search over the board's move graph, its nodes the frames of all cells and its
 // edges the moves the board allows. The estimate (pieces' distances from their goal cells,
 // weighted) makes the search finish quickly; the path it finds need not be the shortest.
-std::vector<Move> solve(const game::ArrangeSpec& spec) {
-  const int n = spec.cells();
+std::vector<Move> solve(const game::ArrangeSpec& row) {
+  const int n = row.cells();
   std::vector<std::vector<int>> dist(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 99));
   for (int s = 0; s < n; ++s) {
     std::queue<int> q;
     dist[static_cast<std::size_t>(s)][static_cast<std::size_t>(s)] = 0;
     for (q.push(s); !q.empty(); q.pop())
-      for (int b : spec.neighbours[static_cast<std::size_t>(q.front())])
+      for (int b : row.neighbours[static_cast<std::size_t>(q.front())])
         if (int& d = dist[static_cast<std::size_t>(s)][static_cast<std::size_t>(b - 1)]; d == 99) {
           d = dist[static_cast<std::size_t>(s)][static_cast<std::size_t>(q.front())] + 1;
           q.push(b - 1);
@@ -36,27 +36,27 @@ std::vector<Move> solve(const game::ArrangeSpec& spec) {
   }
   std::map<int, int> goalCell;
   for (int i = 0; i < n; ++i)
-    if (spec.goal[static_cast<std::size_t>(i)] != spec.emptyFrame) goalCell[spec.goal[static_cast<std::size_t>(i)]] = i;
+    if (row.goal[static_cast<std::size_t>(i)] != row.emptyFrame) goalCell[row.goal[static_cast<std::size_t>(i)]] = i;
   auto estimate = [&](const std::vector<int>& f) {
     int h = 0;
     for (int i = 0; i < n; ++i)
-      if (f[static_cast<std::size_t>(i)] != spec.emptyFrame)
+      if (f[static_cast<std::size_t>(i)] != row.emptyFrame)
         h += dist[static_cast<std::size_t>(i)][static_cast<std::size_t>(goalCell.at(f[static_cast<std::size_t>(i)]))];
     return h;
   };
   std::map<std::vector<int>, std::pair<std::vector<int>, Move>> cameFrom;
   using Entry = std::pair<int, std::vector<int>>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  cameFrom[spec.first] = {{}, {-1, -1}};
-  open.push({0, spec.first});
+  cameFrom[row.first] = {{}, {-1, -1}};
+  open.push({0, row.first});
   while (!open.empty()) {
     const std::vector<int> at = open.top().second;
     open.pop();
-    if (at == spec.goal) break;
+    if (at == row.goal) break;
     for (int a = 0; a < n; ++a) {
-      if (at[static_cast<std::size_t>(a)] == spec.emptyFrame) continue;
+      if (at[static_cast<std::size_t>(a)] == row.emptyFrame) continue;
       for (int b = 0; b < n; ++b) {
-        if (!spec.canMove(at, a, b)) continue;
+        if (!row.canMove(at, a, b)) continue;
         std::vector<int> next = at;
         std::swap(next[static_cast<std::size_t>(a)], next[static_cast<std::size_t>(b)]);
         if (cameFrom.emplace(next, std::pair{at, Move{a, b}}).second) open.push({4 * estimate(next), next});
@@ -64,8 +64,8 @@ std::vector<Move> solve(const game::ArrangeSpec& spec) {
     }
   }
   std::vector<Move> path;
-  if (!cameFrom.contains(spec.goal)) return path;
-  for (std::vector<int> f = spec.goal; f != spec.first; f = cameFrom.at(f).first) path.insert(path.begin(), cameFrom.at(f).second);
+  if (!cameFrom.contains(row.goal)) return path;
+  for (std::vector<int> f = row.goal; f != row.first; f = cameFrom.at(f).first) path.insert(path.begin(), cameFrom.at(f).second);
   return path;
 }
 
@@ -82,15 +82,15 @@ class ArrangePuzzleTest : public test::SceneFixture {
 };
 
 TEST(ArrangeSearchTest, EachFirstLayoutReachesItsGoalAlongTheBoardsMoves) {
-  for (const game::ArrangeSpec* spec : {&numbers(), &dots()}) {
-    const std::vector<Move> path = solve(*spec);
-    ASSERT_FALSE(path.empty()) << spec->className;
-    std::vector<int> f = spec->first;
+  for (const game::ArrangeSpec* row : {&numbers(), &dots()}) {
+    const std::vector<Move> path = solve(*row);
+    ASSERT_FALSE(path.empty()) << row->className;
+    std::vector<int> f = row->first;
     for (const Move& m : path) {
-      ASSERT_TRUE(spec->canMove(f, m.first, m.second));
+      ASSERT_TRUE(row->canMove(f, m.first, m.second));
       std::swap(f[static_cast<std::size_t>(m.first)], f[static_cast<std::size_t>(m.second)]);
     }
-    EXPECT_EQ(f, spec->goal) << spec->className;
+    EXPECT_EQ(f, row->goal) << row->className;
   }
 }
 
