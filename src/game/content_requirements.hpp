@@ -12,6 +12,10 @@ std::vector<ClassRequirement> shellRequirements();
 // What the scene layers and close-ups address, and where their panels land.
 std::vector<ClassRequirement> sceneRequirements();
 std::vector<std::string> scenePlacementProblems(const Library& library);
+// What the places, the fixtures and the locks address.
+std::vector<ClassRequirement> placeRequirements();
+std::vector<ClassRequirement> fixtureRequirements();
+std::vector<ClassRequirement> lockRequirements();
 
 // Every problem of the library against the whole game's code.
 std::vector<std::string> contentProblems(const Library& library);

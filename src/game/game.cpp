@@ -1,7 +1,10 @@
 #include "game/game.hpp"
 
 #include "game/audio/sound_panel.hpp"
+#include "game/fixtures/fixtures.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/locks/locks.hpp"
+#include "game/places/places.hpp"
 #include "game/puzzles/puzzles.hpp"
 #include "game/scenes/closeup.hpp"
 #include "game/shell/shell_behaviours.hpp"
@@ -17,6 +20,9 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net)
   registerCloseUpBehaviours(*this);
   registerClockBehaviours(*this);
   registerPuzzleBehaviours(*this);
+  registerPlaceBehaviours(*this);
+  registerFixtureBehaviours(*this);
+  registerLockBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

@@ -29,7 +29,8 @@ import views
 from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill,
                       crab, dial, flower, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
-                     RED, ROOT, SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, line, mix,
+                     RED, ROOT, SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, classes_defined_elsewhere,
+                     ellipse, line, mix,
                      num, path, picture, polygon, rect, text_field, tiles, write_library, write_svg)
 
 STAGE_MIDDLE = (STAGE_W / 2, STAGE_H / 2)
@@ -1103,20 +1104,11 @@ def notes():
 
 # --- output --------------------------------------------------------------------------------
 
-def classes_defined_elsewhere():
-    """Panel classes that their own work has taken over, in a library file of its own."""
-    taken = set()
-    for f in (ROOT / "assets" / "library").glob("*.json"):
-        if f.name not in ("closeups.json", "panels.json"):
-            taken.update(json.loads(f.read_text()).get("classes", {}))
-    return taken
-
-
 def main():
     problems = layout_problems()
     if problems:
         raise SystemExit("closeups.py: " + "\n".join(problems))
-    taken = classes_defined_elsewhere()
+    taken = classes_defined_elsewhere("closeups", "panels")
     shutil.rmtree(PICTURES / "closeups", ignore_errors=True)
     draw_board()
     g = Gradients()

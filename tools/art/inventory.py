@@ -15,7 +15,7 @@ drawn by tools/art/items.py. Edit this script, not its output.
 
 import json
 
-from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE,
+from palette import (AMBER, classes_defined_elsewhere, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE,
                      LIBRARY, NIGHT, RED, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, line, mix, num,
                      path, picture, polygon, rect, star, text_field, write_library, write_svg)
 
@@ -415,8 +415,11 @@ def main():
     }
     for item in range(1, len(ITEM_NAMES) + 1):
         classes[f"ItemIcon{item:02d}"] = icon_class(item)
+    # Stand-ins until the work that gives an examined thing its frames takes it over.
+    taken = classes_defined_elsewhere("inventory")
     for cls in PANEL_CONTENT:
-        classes[cls] = {"frames": 1, "children": [picture(f"inventory/examine/{cls}")]}
+        if cls not in taken:
+            classes[cls] = {"frames": 1, "children": [picture(f"inventory/examine/{cls}")]}
     write_library("inventory", classes)
     place_on_main_timeline()
 

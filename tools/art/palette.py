@@ -271,3 +271,13 @@ def picture(pic, x=0, y=0, **extra):
 def write_library(name, classes):
     LIBRARY.mkdir(parents=True, exist_ok=True)
     (LIBRARY / f"{name}.json").write_text(json.dumps({"classes": classes}, indent=1, ensure_ascii=False) + "\n")
+
+
+def classes_defined_elsewhere(*own):
+    """Classes that another script's library file defines: a script that drew a stand-in for
+    one leaves it to the file that took it over. `own` names this script's library files."""
+    taken = set()
+    for f in LIBRARY.glob("*.json"):
+        if f.stem not in own:
+            taken.update(json.loads(f.read_text()).get("classes", {}))
+    return taken

@@ -1,0 +1,145 @@
+"""The station's codes: what every dial frame shows, where every lock button sits, and what each
+clue shows. The lock panels, the clue boards, the papers and the places that reveal a clue are
+drawn by different scripts; they all read this table, so a clue and its lock cannot drift apart.
+The solutions themselves are the game's (the code holds them as frame numbers and button
+names); this table says how they look. docs/spoilers.md reads them out.
+
+Dial faces: frame k of a dial shows FACES[kind][k - 1]. A clue shows the faces the solution
+needs, in dial order, so a player turns each dial until it shows what the clue shows. Dials do
+not wrap, so every face of a kind is different and the one wanted is met only once.
+"""
+
+FACES = {
+    # frame k shows the digit k - 1
+    "digits": [str(d) for d in range(10)],
+    # frame k shows the number k
+    "numbers": [str(n) for n in range(1, 13)],
+    # frame k shows k pips, as on a die (shells on the poster)
+    "pips": list(range(1, 10)),
+    "letters": ["S", "H", "A", "T", "E", "L", "O", "P"],
+    # a clock face with one hand on hour k; the clue shows clocks, the dial shows clocks
+    "clock": list(range(1, 13)),
+    # a compass rose numbered 1 to 12 round its rim, the needle on number k
+    "needle": list(range(1, 13)),
+    # eight arrows, from up turning clockwise
+    "arrows": ["up", "up-right", "right", "down-right", "down", "down-left", "left", "up-left"],
+    "shapes": ["circle", "triangle", "square", "pentagon", "star", "hexagon", "heart", "cross"],
+    "roman": ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"],
+    # frame k shows a flower of k petals in its own colour: the count reads without the colour
+    "flowers": [(k, colour) for k, colour in enumerate(
+        ["#8a9a5b", "#e8e0c8", "#d98ab0", "#5b7fb5", "#9b6fc0", "#f2c14e", "#c4453a", "#e07b39"], start=1)],
+}
+
+# The twelve dial locks: the face kind of their dials, the solution (frame numbers, d1 first),
+# and where the player reads it.
+DIAL_LOCKS = {
+    "Symbol178_68": dict(faces="pips", solution=[3, 2, 1, 4],
+                         clue="the seaside poster (f1, m4): four groups of shells, 3 2 1 4"),
+    "Symbol183_95": dict(faces="letters", solution=[2, 5, 6, 6, 7],
+                         clue="paper 6 unrolled in the examine panel: HELLO"),
+    "Symbol184_86": dict(faces="digits", solution=[4, 10, 7],
+                         clue="the cylinder sockets (f9, m8) once the three cylinders are in: 3 9 6"),
+    "Symbol186_330": dict(faces="clock", solution=[11, 2, 8, 12],
+                          clue="the enamel notice (f3, m4): four clocks at 11, 2, 8 and 12 o'clock"),
+    "Symbol190_304": dict(faces="arrows", solution=[2, 2, 7, 5, 1],
+                          clue="the iron plate cut with the knife in the examine panel: "
+                               "up-right, up-right, left, down, up"),
+    "Symbol199_474": dict(faces="numbers", solution=[3, 1, 4, 1],
+                          clue="the hexagon sockets (f3, m2) once both black pieces are in: "
+                               "the left button shows 3 1 _ _, the right one _ _ 4 1"),
+    "Symbol203_536": dict(faces="needle", solution=[4, 7, 2, 10],
+                          clue="the direction dial (f2, m1) once the needle is in: each tap swings "
+                               "the needle, and the lamp under the rose shows which dial: 4, 7, 2, 10"),
+    "Symbol204_613": dict(faces="flowers", solution=[6, 7, 4, 2],
+                          clue="the flower tiles (f9, m6): flowers of 6, 7, 4 and 2 petals"),
+    "Symbol206_550": dict(faces="shapes", solution=[5, 3, 1, 7],
+                          clue="paper 4 opened in the examine panel: star, square, circle, heart"),
+    "Symbol208_628": dict(faces="arrows", solution=[7, 1, 3, 1],
+                          clue="the grimy brass plate (f1, m6) rubbed with the salt paper: left, up, right, up"),
+    "Symbol213_656": dict(faces="roman", solution=[4, 2, 5, 3],
+                          clue="the iron board in the examine panel, once cut with the knife: IV II V III"),
+    "Symbol215_725": dict(faces="numbers", solution=[4, 10, 6, 7, 8],
+                          clue="the five painted marks (main m2, f1 m2, f2 m2, f3 m1, f9 m5): each shows one "
+                               "of five boxes filled and its number"),
+}
+
+# Which box of five each wall clue fills, and the number painted in it.
+WALL_CLUES = {"Symbol39_104": (1, 4), "Symbol40_340": (2, 10), "Symbol41_375": (3, 6), "Symbol42_414": (4, 7),
+              "Symbol43_733": (5, 8)}
+
+# The reveal clips of the hexagon sockets: which half of the need code each shows.
+NEED_REVEALS = {"n1": ("Symbol70copy2_421", "3 1 _ _"), "n2": ("Symbol70copy_425", "_ _ 4 1")}
+
+# --- the sequence locks: where each button sits, from the middle of the panel's content box -----
+# (the content box is 512 x 236; see docs/closeups.md)
+
+# The colour lock: two buttons that differ by shape as well as by colour.
+COLOUR_BUTTONS = {"m1": dict(at=(-80, 0), colour="#c4453a", shape="circle", word="red"),
+                  "m2": dict(at=(80, 0), colour="#3f6fb5", shape="square", word="blue")}
+# The axe reveals four lamps in the order to press: m1 m2 m2 m1.
+COLOUR_ORDER = ["m1", "m2", "m2", "m1"]
+
+# The keypad: seven studs that look alike; paper 1 shows the same scatter numbered 1 to 7.
+KEYPAD_STUDS = {"m1": (-170, 50), "m2": (-95, -55), "m3": (-10, 40), "m4": (70, -60), "m5": (175, -10),
+                "m6": (110, 75), "m7": (-60, 95)}
+
+# The junction box: sixteen keys in four rows of four, m1 top left, row by row; paper 5 draws
+# the path m1 m2 m3 m4 m5 m9 m10 m11 m12 m16 through the same grid.
+BOX_GRID = {f"m{r * 4 + c + 1}": (-96 + 64 * c, -66 + 48 * r) for r in range(4) for c in range(4)}
+BOX_PATH = ["m1", "m2", "m3", "m4", "m5", "m9", "m10", "m11", "m12", "m16"]
+
+# The relay board: three rows of twelve flags, each row marked at its left by a sign that
+# differs in shape and colour; paper 3 draws the same grid with the 24 presses numbered.
+RELAY_ROWS = [("m", "triangle", "#c4453a"), ("n", "circle", "#4f7a6a"), ("s", "square", "#3f6fb5")]
+RELAY_CELL = (36, 52)
+RELAY_AT = {f"{row}{c + 1}": (-198 + RELAY_CELL[0] * c, -52 + RELAY_CELL[1] * r)
+            for r, (row, _, _) in enumerate(RELAY_ROWS) for c in range(12)}
+RELAY_ORDER = ["m1", "m7", "m2", "m4", "m5", "m9", "m10", "m12", "n2", "n8", "n4", "n1", "n5", "n7", "n6", "n12",
+               "s1", "s8", "s3", "s11", "s4", "s10", "s5", "s7"]
+
+# The dot keys: eight round keys in a loose ring; the lamp's light shows the same ring with a
+# line through the keys in the order m1 .. m8.
+DOT_KEYS = {"m1": (-150, -40), "m2": (-40, -80), "m3": (90, -60), "m4": (170, 10), "m5": (60, 30),
+            "m6": (120, 95), "m7": (-20, 85), "m8": (-130, 70)}
+
+# --- the clues that places and papers reveal --------------------------------------------------
+
+PLACE_CLUES = {
+    "Symbol66_532": "the axe splits the crate's boards: four lamps, red circle, blue square, blue square, "
+                    "red circle (the colour lock's m1 m2 m2 m1)",
+    "Symbol72_319": "the salt paper cleans the brass plate: arrows left, up, right, up (Symbol208_628)",
+    "Symbol63_387": "frames 2 to 5: the needle on 4, 7, 2, 10; the marks s2 to s5 are the lamps of dials 1 to 4 "
+                    "(Symbol203_536)",
+    "Symbol55copy2_738": "frame 2: the three cylinders' ends read 3 9 6 (Symbol184_86)",
+    "Symbol326_151": "frame 3: the four cut iron pieces read IV II V III (Symbol213_656)",
+    "Symbol158_181": "the knife's cuts: arrows up-right, up-right, left, down, up (Symbol190_304)",
+}
+
+PAPER_CLUES = {
+    "Symbol257_179": "paper 1: the keypad's seven studs, numbered 1 to 7 (Symbol194_402)",
+    "Symbol270_176": "paper 2: the peg board with every peg where it must end (Symbol214_668)",
+    "Symbol292_186": "paper 3: the relay grid, its 24 presses numbered in order (Symbol202_491)",
+    "Symbol323_168": "paper 4: star, square, circle, heart (Symbol206_550)",
+    "Symbol330_170": "paper 5: the junction box grid with the path from m1 to m16 (Symbol198_463)",
+    "Symbol161copy_183": "paper 6: HELLO (Symbol183_95)",
+}
+
+
+def face(lock, dial_value):
+    """What a dial of `lock` shows on frame `dial_value`."""
+    return FACES[DIAL_LOCKS[lock]["faces"]][dial_value - 1]
+
+
+def solution_faces(lock):
+    return [face(lock, v) for v in DIAL_LOCKS[lock]["solution"]]
+
+
+def _check():
+    for cls, d in DIAL_LOCKS.items():
+        faces = FACES[d["faces"]]
+        assert max(d["solution"]) <= len(faces), cls
+    assert len(RELAY_ORDER) == 24 and len(set(RELAY_ORDER)) == 24
+    assert sorted(WALL_CLUES.values()) == [(k + 1, v) for k, v in enumerate(DIAL_LOCKS["Symbol215_725"]["solution"])]
+
+
+_check()
