@@ -18,7 +18,6 @@ less the spot's position less the target. Panels that later work fills (locks, p
 puzzles, fixtures) are written here as a titled board with its close button.
 """
 
-import json
 import math
 import shutil
 from dataclasses import dataclass, field
