@@ -24,7 +24,8 @@ from fixtures import (IRON, STEEL, STEEL_DARK, WOOD, WOOD_DARK, archway, bench, 
                       wall_sconce)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, GROUT, NIGHT, RED, ROOT, SKY_HIGH, SKY_LOW,
                      SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, line,
-                     line_map, mix, num, path, picture, polygon, rect, tiles, write_library, write_svg)
+                     line_map, mix, num, path, picture, polygon, rect, tiles, write_library, write_svg,
+                     classes_defined_elsewhere)
 
 
 @dataclass
@@ -792,7 +793,10 @@ def main():
             children.append(child(t))
         children += [{"name": n, "clip": cls, "x": x, "y": y} for n, cls, x, y in view.boards]
         layers[view.cls] = {"frames": 1, "children": children}
-    layers.update(sorted(extras.items()))
+    # A thing whose class another script has taken over keeps its picture here, for that script
+    # to build on, and leaves its class to that script.
+    taken = classes_defined_elsewhere("views")
+    layers.update(sorted((cls, extra) for cls, extra in extras.items() if cls not in taken))
     write_library("views", layers)
     (ROOT / "docs" / "views.md").write_text(notes())
 
