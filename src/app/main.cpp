@@ -1,16 +1,20 @@
 // quarvel: the game in a desktop window.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "game/services/service_settings.hpp"
 #include "harness/session.hpp"
 #include "platform/linux_network.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
+#include "platform/sdl/sdl_services.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "runtime/log.hpp"
 #include "runtime/scene_renderer.hpp"
+#include "runtime/services/launch_rating.hpp"
 
 namespace {
 
@@ -53,7 +57,16 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) qs::logError("library: " + p);
     qs::SdlAudio audio(assets / "sounds");
     qs::LinuxNetwork network;
-    qs::Session session(library, &rasterizer, storeFolder(), audio, network);
+    qs::SdlBrowser browser;
+    qs::NoRewardedVideo video;
+    qs::SdlRatingDialog ratingDialog;
+    qs::LocalStore ratingCounts(storeFolder(), "rating");
+    qs::LaunchRating rating(ratingCounts, ratingDialog, browser, network,
+                            qs::game::pageAddress(assets, qs::game::serviceSettings().storePage, "{id}"), [] {
+      return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    });
+    qs::Services services{video, rating, browser};
+    qs::Session session(library, &rasterizer, storeFolder(), audio, network, services);
     qs::Runtime& runtime = session.runtime;
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
 

@@ -11,8 +11,8 @@
 
 namespace qs::game {
 
-Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net)
-    : runtime(rt), store(localStore), audio(sounds), network(net) {
+Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net, Services& outside)
+    : runtime(rt), store(localStore), audio(sounds), network(net), services(outside) {
   vars.so = &store;
   registerShellBehaviours(*this);
   registerAudioBehaviours(*this);
@@ -23,6 +23,8 @@ Game::Game(Runtime& rt, LocalStore& localStore, Audio& sounds, NetworkInfo& net)
   registerPlaceBehaviours(*this);
   registerFixtureBehaviours(*this);
   registerLockBehaviours(*this);
+  registerHintBehaviours(*this);
+  registerLinkBehaviours(*this);
 }
 
 void Game::start() { runtime.start("Ads"); }

@@ -3,10 +3,13 @@
 #include "game/audio/sound_desk.hpp"
 #include "game/clock/game_clock.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/services/rating_prompt.hpp"
+#include "game/services/walkthrough_hint.hpp"
 #include "game/state/my_var.hpp"
 #include "runtime/audio.hpp"
 #include "runtime/network.hpp"
 #include "runtime/runtime.hpp"
+#include "runtime/services/services.hpp"
 #include "runtime/store/local_store.hpp"
 
 namespace qs::game {
@@ -17,7 +20,7 @@ class MainTimeline;
 // every clip class, bound to a runtime.
 class Game {
  public:
-  Game(Runtime& runtime, LocalStore& store, Audio& audio, NetworkInfo& network);
+  Game(Runtime& runtime, LocalStore& store, Audio& audio, NetworkInfo& network, Services& services);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -28,10 +31,13 @@ class Game {
   LocalStore& store;
   Audio& audio;
   NetworkInfo& network;
+  Services& services;
   MyVar vars;
   SoundDesk sound{audio};
   GameClock clock{*this};
   Inventory inventory{*this};
+  RatingPrompt rating{*this};
+  WalkthroughHint hint{*this};
 
   [[nodiscard]] MainTimeline& main() const { return *main_; }
   [[nodiscard]] bool started() const { return main_ != nullptr; }

@@ -44,7 +44,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
   rasterizer_ = std::make_unique<SdlRasterizer>();
   if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
   else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
-  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_);
+  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
 }
 
@@ -58,7 +58,7 @@ Graphics& Harness::graphics() { return window_ ? window_->graphics() : offscreen
 void Harness::restart() {
   renderer_.reset();
   session_.reset();
-  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_);
+  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
 }
 

@@ -9,6 +9,7 @@
 
 #include "harness/session.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "runtime/services/service_doubles.hpp"
 
 namespace qs {
 
@@ -38,6 +39,9 @@ class Harness {
   game::Game& game() { return session_->game; }
   LocalStore& store() { return session_->store; }
   RecordingAudio& audio() { return audio_; }
+  ScriptedVideo& video() { return video_; }
+  ScriptedRating& rating() { return rating_; }
+  RecordingBrowser& browser() { return browser_; }
   Clip& main() { return *session_->runtime.root(); }
 
   // Finds an object by a dotted path of instance names from the main timeline; a segment
@@ -81,6 +85,10 @@ class Harness {
   std::unique_ptr<OffscreenGraphics> offscreen_;
   std::unique_ptr<SdlWindow> window_;
   RecordingAudio audio_;
+  ScriptedVideo video_;
+  ScriptedRating rating_;
+  RecordingBrowser browser_;
+  Services services_{video_, rating_, browser_};
   std::unique_ptr<Session> session_;
   std::unique_ptr<SceneRenderer> renderer_;
   ManualNetwork network_;

@@ -117,9 +117,10 @@ class Runner {
         {"resume", {AppEvent::DisplayActivate, 0}},
         {"key", {AppEvent::KeyDown, ' '}},
         {"back", {AppEvent::KeyDown, kBackKey}},
+        {"invoke", {AppEvent::Invoke, 0}},
     };
     auto it = events.find(what);
-    if (it == events.end()) return "app deactivate|activate|resume|key|back";
+    if (it == events.end()) return "app deactivate|activate|resume|key|back|invoke";
     h_.runtime().app().raise(it->second.first, it->second.second);
     return {};
   }

@@ -8,7 +8,8 @@
 namespace qs {
 
 // Events of the application and the device, as the platform reports them.
-enum class AppEvent { Activate, Deactivate, DisplayActivate, KeyDown, NetworkChange };
+// Invoke: the system launched the application or opened it again.
+enum class AppEvent { Activate, Deactivate, DisplayActivate, KeyDown, NetworkChange, Invoke };
 
 // A key code travels with KeyDown (the back key is kBackKey); other events carry 0.
 inline constexpr int kBackKey = 0x4000'0001;

@@ -27,7 +27,12 @@ class GameFixture : public ::testing::Test {
   }
   // Plays through the title and the instructions into the first view, as a player does.
   Harness& startInMain() {
-    Harness& h = startAtTitle();
+    startAtTitle();
+    return playIntoMain();
+  }
+  // From the title page through the instructions into the first view.
+  Harness& playIntoMain() {
+    Harness& h = *harness;
     EXPECT_EQ(h.tap("play_btn"), "");
     EXPECT_TRUE(h.settle());
     h.advance(800);

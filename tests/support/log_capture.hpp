@@ -7,12 +7,12 @@
 
 namespace qs::test {
 
-// Collects what the program logs at warning level and above while it lives.
+// Collects what the program logs, at warning level and above unless told, while it lives.
 class LogCapture {
  public:
-  LogCapture() {
-    setLogSink([this](LogLevel level, std::string_view message) {
-      if (level >= LogLevel::Warning) lines.emplace_back(message);
+  explicit LogCapture(LogLevel from = LogLevel::Warning) {
+    setLogSink([this, from](LogLevel level, std::string_view message) {
+      if (level >= from) lines.emplace_back(message);
     });
   }
   ~LogCapture() { setLogSink({}); }

@@ -18,6 +18,7 @@ SoundPanel::SoundPanel(Clip& clip, Game& game) : clip_(clip), game_(game) {
         {"bg_snd", &SoundPanel::bg_fun}, {"e_snd", &SoundPanel::e_fun}, {"cls", &SoundPanel::cls_fun}};
     for (const auto& [name, handler] : switches)
       if (Clip* c = part(name)) c->arm(PointerEventType::Click, name, [this, h = handler](const PointerEvent&) { (this->*h)(); });
+    game_.rating.armRateButton(clip_.child("rateBtn"));
     showSwitches();
   });
 }

@@ -28,6 +28,7 @@ void MainTimeline::listenToTheApplication() {
   for (const auto& [name, handler] : buttons)
     if (DisplayObject* b = popup->child(name))
       b->arm(PointerEventType::Down, name, [this, h = handler](const PointerEvent&) { (this->*h)(); });
+  game_.rating.armRateButton(popup->child("rateBtn"));
   // The popup's own buttons give under the finger and spring back.
   for (const char* name : {"yes", "no", "rateBtn"}) {
     DisplayObject* b = popup->child(name);

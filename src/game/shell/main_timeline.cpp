@@ -24,6 +24,8 @@ constexpr const char* kArrayKey = "array";
 
 MainTimeline::MainTimeline(Clip& clip, Game& game) : clip_(clip), game_(game) {
   game_.attachMain(this);
+  game_.rating.setUp();
+  game_.hint.setUp();
   clip_.addFrameScript(screen::kLoader, [this] { startUp(); });
   clip_.addFrameScript(screen::kTitle, [this] { arriveAtTitle(); });
   clip_.addFrameScript(screen::kInstructions, [this] { arriveAtInstructions(); });
@@ -91,6 +93,7 @@ void MainTimeline::startUp() {
 void MainTimeline::arriveAtTitle() {
   clip_.stop();
   if (DisplayObject* cover = control("BlackTween1")) cover->visible = false;
+  game_.rating.armRateButton(control("rateBtn"));
   if (DisplayObject* play = control("play_btn"))
     play->arm(PointerEventType::Down, "playNow1", [this](const PointerEvent&) { playNow1(); });
   if (DisplayObject* load = control("loadbtn")) {
@@ -120,6 +123,7 @@ void MainTimeline::playNow1() {
 
 void MainTimeline::arriveAtInstructions() {
   clip_.stop();
+  game_.rating.armRateButton(control("rateBtn"));
   game_.runtime.setTimeout(clip_, kNextButtonDelayMs, [this] { ttd(); });
 }
 
@@ -145,6 +149,7 @@ void MainTimeline::arriveAtView(int frame) {
   clip_.stop();
   if (frame == screen::kFirstView) {
     coomonfunscalls();
+    game_.hint.arm();
     if (game_.vars.bgf == 2) {
       game_.vars.bgf = 3;
     } else if (DisplayObject* cover = control("BlackTween1")) {
@@ -172,6 +177,7 @@ void MainTimeline::coomonfunscalls() {
   game_.clock.start();
   game_.sound.startMusic();
   armControls();
+  game_.hint.arm();
   game_.clock.show();
   game_.inventory.setUpForGame();
 }
@@ -241,6 +247,7 @@ void MainTimeline::arriveAtFinal() {
   gametimeStart = false;
   if (DisplayObject* shown = control("total_txt"); shown && shown->as<TextField>())
     shown->as<TextField>()->setText(std::to_string(score));
+  game_.rating.armRateButton(control("rateBtn"));
   if (DisplayObject* again = control("again_btn"))
     again->arm(PointerEventType::Down, "playNow", [this](const PointerEvent&) { playNow(); });
 }

@@ -12,11 +12,12 @@ std::vector<ClassRequirement> shellRequirements() {
   for (int i = 0; i < 10; ++i) ads.labels.push_back({viewLabels[i], screen::kFirstView + i});
   ads.instances = {{"play_btn", screen::kTitle},      {"loadbtn", screen::kTitle},
                    {"next_btn", screen::kInstructions}, {"again_btn", screen::kFinal},
-                   {"total_txt", screen::kFinal}};
+                   {"total_txt", screen::kFinal},      {"rateBtn", screen::kTitle},
+                   {"rateBtn", screen::kInstructions}, {"rateBtn", screen::kFinal}};
   for (int f = screen::kLoader; f <= screen::kFinal; ++f) ads.instances.push_back({"BlackTween1", f});
   for (int f = screen::kFirstView; f <= screen::kLastView; ++f)
     for (const char* control : {"BlackTween", "layer", "Left_btn", "Right_btn", "Up_btn", "Down_btn", "mute_btn",
-                                "mute_bg", "pannals", "ntxt", "called", "panel"})
+                                "mute_bg", "pannals", "ntxt", "called", "panel", "walk_btn", "watch_vid"})
       ads.instances.push_back({control, f});
 
   return {
@@ -25,6 +26,12 @@ std::vector<ClassRequirement> shellRequirements() {
       {"Symbol1copy173_1", LoadingAnimation::kLastFrame, 1, {}, {}},
       {"Symbol199copy2_280", 0, 1, {}, {{"bg_snd", 1}, {"e_snd", 1}, {"cls", 1}, {"rateBtn", 1}}},
       {"Symbol81copy_192", 0, 1, {}, {{"content", 1}, {"mov_up1", 1}, {"mov_dwn", 1}}},
+      {"Symbol2copy50_293", 0, 1, {}, {{"vid_Btn", 1}, {"vidNo_Btn", 1}}},
+      {"Symbol1copy41_13", 0, 1, {}, {{"okBtn", 1}}},
+      {"Symbol1copy19_61", 0, 1, {}, {}},
+      {"hodwdcan_755", 0, 1, {}, {}},
+      {"Symbol69copy2_760", 0, 1, {}, {}},
+      {"morebg_7_9", 0, 1, {}, {{"yes", 1}, {"no", 1}, {"rateBtn", 1}}},
   };
 }
 
