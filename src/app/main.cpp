@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     double last = qs::SdlWindow::ticksMs();
     double lastNetworkLook = last;
     std::vector<bool> networkSeen = activeStates(network);
+    bool launchTold = false;
     for (bool running = true; running && !runtime.app().exitRequested();) {
       const double frameStart = qs::SdlWindow::ticksMs();
       for (const qs::InputEvent& e : window.poll()) {
@@ -107,6 +108,12 @@ int main(int argc, char** argv) {
       last = now;
       renderer.render();
       window.graphics().present();
+      // The launch is told once the player sees the game: a prompt it brings must not stand
+      // in front of an empty window.
+      if (!launchTold) {
+        launchTold = true;
+        runtime.app().raise(qs::AppEvent::Invoke);
+      }
       window.setHandCursor(runtime.handCursor());
       window.keepScreenOn(runtime.app().keepAwake);
       qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));

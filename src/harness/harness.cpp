@@ -44,8 +44,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
   rasterizer_ = std::make_unique<SdlRasterizer>();
   if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
   else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
-  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
-  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+  launch();
 }
 
 Harness::~Harness() {
@@ -53,13 +52,19 @@ Harness::~Harness() {
   session_.reset();
 }
 
+void Harness::launch() {
+  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
+  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+  // The system starts the process and then tells it so.
+  session_->runtime.app().raise(AppEvent::Invoke);
+}
+
 Graphics& Harness::graphics() { return window_ ? window_->graphics() : offscreen_->graphics(); }
 
 void Harness::restart() {
   renderer_.reset();
   session_.reset();
-  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
-  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+  launch();
 }
 
 void Harness::setNetwork(bool up) {

@@ -77,6 +77,8 @@ class Harness {
   std::optional<Point> reachablePoint(DisplayObject& object);
   void stepFrame();
   Graphics& graphics();
+  // A new process on the store: its session, its renderer, and the launch told.
+  void launch();
 
   Options options_;
   std::vector<std::string> problems_;

@@ -18,8 +18,6 @@ class Session {
           NetworkInfo& network, Services& services)
       : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio, network, services) {
     game.start();
-    // The system starts the process and then tells it so.
-    runtime.app().raise(AppEvent::Invoke);
   }
 
   LocalStore store;
