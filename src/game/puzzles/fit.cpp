@@ -55,10 +55,7 @@ void FitPuzzle::arrive() {
   dclip_ = nullptr;
   MyVar& v = game_.vars;
   if (spec_.outcome == FitOutcome::OpenTheWay) {
-    DisplayObject* gate = clip_.child(spec_.parts.front());
-    DisplayObject* open = clip_.child("ff");
-    if (gate) gate->visible = !v.gate_moved;
-    if (open) open->visible = v.gate_moved;
+    showTheWay(v.gate_moved);
     if (!v.gate_moved) DiscountFun();
     return;
   }
@@ -193,11 +190,18 @@ void FitPuzzle::on_ups() {
 
 void FitPuzzle::openTheWay() {
   game_.vars.gate_moved = true;
-  dclip_->clip->visible = false;
+  showTheWay(true);
   if (DisplayObject* right = game_.main().control(arrowName(Arrow::Right))) right->visible = true;
   if (Container* layer = clip_.parent())
     if (DisplayObject* blocker = layer->child("bs")) blocker->mouseEnabled = blocker->mouseChildren = false;
-  if (DisplayObject* open = clip_.child("ff")) open->visible = true;
+}
+
+void FitPuzzle::showTheWay(bool open) {
+  if (DisplayObject* gate = clip_.child(spec_.parts.front())) gate->visible = !open;
+  if (DisplayObject* way = clip_.child("ff")) way->visible = open;
+  // The marks on the rail only say where to slide the gate; an open way has no use for them.
+  for (const char* mark : {"gg", "ss"})
+    if (DisplayObject* m = clip_.child(mark)) m->visible = !open;
 }
 
 void FitPuzzle::putBack() {

@@ -67,6 +67,8 @@ class FitPuzzle : public Behaviour {
   void arrive();
   void restoreDroppedParts();
   void openTheWay();
+  // The gate shut on its rail, or the way behind it open.
+  void showTheWay(bool open);
   void putBack();
   void endDrag();
   [[nodiscard]] DisplayObject* probeOf(DisplayObject& part, const std::string& name) const;
