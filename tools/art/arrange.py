@@ -23,6 +23,7 @@ from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LE
 
 CELL = 40
 DIGIT_SIZE = 22
+GOAL_SIZE = 13
 
 # --- the numbers board ------------------------------------------------------------------------
 
@@ -186,6 +187,12 @@ def numbers_board():
     # The place takes the tap over the slots, so it lies on top; it is drawn but faint.
     children.append(place((0, SLOT_Y), "w1", "ArrangeButtonPlace", px, py, alpha=0.35, **{"from": 1, "to": 1}))
     children += [place(NUMBERS_AT[n], f"m{n}", "ArrangeTile", px, py, **{"from": 2, "to": 2}) for n in range(1, 19)]
+    # The goal is engraved under the line: 1 to 10 from the left, where each number must end.
+    for k in range(10):
+        x, y = NUMBERS_AT[9 + k]
+        children.append({**text_field(FONT_TITLE, GOAL_SIZE, mix(CREAM, DEEP, 0.35), round(px + x - CELL / 2, 2),
+                                      round(py + y + CELL / 2 + 3, 2), CELL, GOAL_SIZE + 4, str(k + 1), align="center"),
+                         "from": 2, "to": 2, "mouseEnabled": False})
     classes[NUMBERS] = {"frames": 2, "children": children}
     return classes
 
