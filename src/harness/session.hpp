@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/game.hpp"
+#include "platform/sdl/sdl_image_loader.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/store/local_store.hpp"
 
@@ -17,9 +18,11 @@ class Session {
   Session(const Library& library, Rasterizer* rasterizer, const std::filesystem::path& storeFolder, Audio& audio,
           NetworkInfo& network, Services& services)
       : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio, network, services) {
+    runtime.setImageLoader(&images);
     game.start();
   }
 
+  SdlImageLoader images;  // outlives the runtime that reads through it
   LocalStore store;
   Runtime runtime;
   game::Game game;

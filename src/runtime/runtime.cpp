@@ -102,6 +102,7 @@ void Runtime::advance(double ms) {
       ++frames_;
       tweens_.step(nowUs_);
       tickClips();
+      runFrameListeners();
     } else {
       break;
     }
@@ -128,6 +129,23 @@ void Runtime::tickClips() {
   collectPlaying(*root_, playing);
   for (const auto& clip : playing)
     if (clip->isPlaying() && clip->onStage()) clip->tick();
+}
+
+void Runtime::onEnterFrame(const DisplayObject& owner, std::function<void()> action) {
+  auto weak = owner.weak_from_this();
+  if (weak.expired()) {
+    logWarning("'" + owner.path() + "' is not shared, so it cannot hear the frame tick");
+    return;
+  }
+  frameListeners_.emplace_back(std::move(weak), std::move(action));
+}
+
+void Runtime::runFrameListeners() {
+  std::erase_if(frameListeners_, [](const auto& l) { return l.first.expired(); });
+  // Listeners added meanwhile start on the next tick.
+  const auto listeners = frameListeners_;
+  for (const auto& [owner, action] : listeners)
+    if (auto alive = owner.lock()) action();
 }
 
 bool Runtime::anythingPlaying() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/image_loader.hpp"
 #include "platform/rasterizer.hpp"
 #include "runtime/app_events.hpp"
 #include "runtime/behaviour.hpp"
@@ -33,6 +34,10 @@ class Runtime {
   AppEvents& app() { return app_; }
   [[nodiscard]] double stageWidth() const { return library_->stageWidth; }
   [[nodiscard]] double stageHeight() const { return library_->stageHeight; }
+  [[nodiscard]] Rasterizer* rasterizer() const { return rasterizer_; }
+  // Where pictures named by an address are read from; without one every such load fails.
+  void setImageLoader(ImageLoader* images) { images_ = images; }
+  [[nodiscard]] ImageLoader* imageLoader() const { return images_; }
 
   // Makes the root clip of that class and enters its first frame.
   Clip* start(const std::string& rootClass);
@@ -68,6 +73,8 @@ class Runtime {
     tweens_.start(nowUs_, object, to, ms, ease, std::move(onComplete));
   }
   Tweens& tweens() { return tweens_; }
+  // Runs on every frame tick, after the clips have moved, for as long as its owner lives.
+  void onEnterFrame(const DisplayObject& owner, std::function<void()> action);
   // Whether any clip on stage is playing.
   [[nodiscard]] bool anythingPlaying() const;
 
@@ -94,9 +101,11 @@ class Runtime {
   DisplayObject* hitIn(DisplayObject& object, const Affine& toStage, Point p, DisplayObject* blockedBy);
   void bubble(PointerEventType type, DisplayObject* target, Point p);
   void tickClips();
+  void runFrameListeners();
 
   const Library* library_;
   Rasterizer* rasterizer_;
+  ImageLoader* images_ = nullptr;
   BehaviourRegistry behaviours_;
   AppEvents app_;
   std::shared_ptr<Clip> root_;
@@ -110,6 +119,7 @@ class Runtime {
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
   std::map<const PictureAsset*, Image> masks_;
+  std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::function<void()>>> frameListeners_;
 };
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "runtime/bitmap.hpp"
 #include "runtime/log.hpp"
 #include "runtime/picture.hpp"
 #include "runtime/text_field.hpp"
@@ -76,6 +77,7 @@ void SceneRenderer::draw(DisplayObject& o, const Affine& toDevice, double alpha,
 void SceneRenderer::drawContent(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& filters) {
   if (auto* picture = o.as<Picture>()) return drawPicture(*picture, toDevice, alpha, filters);
   if (auto* text = o.as<TextField>()) return drawText(*text, toDevice, alpha, filters);
+  if (auto* bitmap = o.as<Bitmap>()) return drawBitmap(*bitmap, toDevice, alpha, filters);
   if (auto* container = o.as<Container>()) {
     const auto kids = container->children();
     for (const auto& c : kids) draw(*c, toDevice * c->localTransform(), alpha, filters);
@@ -149,6 +151,25 @@ void SceneRenderer::drawText(const TextField& text, const Affine& toDevice, doub
   }
   it->second.lastUsed = renders_;
   drawEntry(it->second, toDevice, alpha);
+}
+
+void SceneRenderer::drawBitmap(const Bitmap& bitmap, const Affine& toDevice, double alpha, const FilterList& filters) {
+  const auto& data = bitmap.data();
+  if (!data || data->image().empty()) return;
+  // Every frame draws many bitmaps: build the filter part of the key only when there is one.
+  std::string key = "B|" + std::to_string(data->serial());
+  if (!filters.empty()) key += filterKey(filters);
+  auto it = cache_.find(key);
+  Entry* entry = it == cache_.end() ? nullptr : &it->second;
+  if (!entry) {
+    ++counters_.bitmapsUploaded;
+    Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, 1.0);
+    const double padX = (image.width - data->width()) / 2.0, padY = (image.height - data->height()) / 2.0;
+    const Rect local{-padX, -padY, double(image.width), double(image.height)};
+    entry = &remember(key, std::move(image), local);
+  }
+  entry->lastUsed = renders_;
+  drawEntry(*entry, toDevice, alpha);
 }
 
 void SceneRenderer::drawEntry(const Entry& e, const Affine& toDevice, double alpha) {

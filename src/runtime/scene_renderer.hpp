@@ -11,6 +11,7 @@
 
 namespace qs {
 
+class Bitmap;
 class Picture;
 class TextField;
 
@@ -28,6 +29,7 @@ class SceneRenderer {
   struct Counters {
     std::uint64_t picturesRasterized = 0;
     std::uint64_t textsLaidOut = 0;
+    std::uint64_t bitmapsUploaded = 0;
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
 
@@ -41,6 +43,7 @@ class SceneRenderer {
   void drawContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawPicture(const Picture& picture, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawText(const TextField& text, const Affine& toDevice, double alpha, const FilterList& filters);
+  void drawBitmap(const Bitmap& bitmap, const Affine& toDevice, double alpha, const FilterList& filters);
   void drawEntry(const Entry& entry, const Affine& toDevice, double alpha);
   Entry& remember(const std::string& key, std::optional<Image> image, Rect local);
   void evictUnused();

@@ -329,33 +329,107 @@ TITLE_BAR_W = 500
 TITLE_SIZE = 52
 
 
-def draw_title_backdrop():
+# The street outside the station, one picture for each hour of a snowy night: the title page
+# shows them in turn under falling snow. The sign and the buttons lie over the middle, so the
+# pavilion's lit archway shows round them and the lamps and houses fill the sides.
+STREETS = [
+    # name, sky top, sky at the rooftops, lit windows, stars, haze over the houses, seed
+    ("title/street_evening", mix(TILE_BLUE, NIGHT, 0.35), mix(TILE_BLUE, AMBER, 0.4), 0.45, 0, 0.1, 21),
+    ("title/street_night", SOOT, mix(NIGHT, TILE_BLUE, 0.5), 0.18, 50, 0.0, 22),
+    ("title/street_small_hours", mix(TILE_BLUE, SOOT, 0.2), mix(TILE_BLUE, CREAM, 0.45), 0.06, 0, 0.35, 23),
+]
+STREET_SNOW = mix(CREAM, SKY_HIGH, 0.5)
+PAVILION = (150, 238, 500, 176)     # x, y, w, h of the entrance pavilion's tiled front
+KERB_Y = 414
+
+
+def street_lamp(g, cx, top, night):
+    glow = 0.55 if night else 0.4
+    return [lamp_glow(g, cx, top + 14, 120, glow),
+            rect(cx - 3, top + 26, 6, KERB_Y + 10 - top - 26, SOOT),
+            rect(cx - 8, KERB_Y + 2, 16, 10, SOOT),
+            path(f"M{cx - 14} {top + 26}L{cx - 10} {top}H{cx + 10}L{cx + 14} {top + 26}Z", AMBER,
+                 stroke=SOOT, stroke_width=3),
+            path(f"M{cx - 16} {top}L{cx} {top - 12}L{cx + 16} {top}Z", SOOT),
+            path(f"M{cx - 17} {top + 1}L{cx} {top - 13}L{cx + 17} {top + 1}", "none", stroke=STREET_SNOW,
+                 stroke_width=2.5, stroke_linecap="round")]
+
+
+def draw_street(name, sky_top, sky_low, lit, stars, haze, seed):
+    g = Gradients()
+    rng = random.Random(seed)
+    night = stars > 0
+    body = [rect(0, 0, STAGE_W, 340, g.linear(0, 0, 0, 340, [(0, sky_top, 1), (1, sky_low, 1)]))]
+    for _ in range(stars):
+        body.append(circle(rng.uniform(0, STAGE_W), rng.uniform(0, 180), rng.choice([0.8, 1.0, 1.4]), CREAM,
+                           opacity=round(rng.uniform(0.3, 0.8), 2)))
+    if night:
+        body += [circle(258, 30, 16, CREAM, opacity=0.9), circle(264, 26, 14, sky_top)]
+    # The houses across the street, snow on their roofs.
+    house = mix(NIGHT, sky_low, haze)
+    x = -20
+    while x < STAGE_W:
+        w = rng.randint(70, 140)
+        roof = rng.randint(150, 250)
+        body.append(rect(x, roof, w, 340 - roof, house))
+        body.append(rect(x - 2, roof - 4, w + 4, 6, STREET_SNOW, rx=3, opacity=0.9))
+        for wy in range(roof + 16, 320, 28):
+            for wx in range(x + 12, x + w - 16, 24):
+                if rng.random() < lit:
+                    body.append(rect(wx, wy, 11, 14, AMBER, opacity=0.85))
+                else:
+                    body.append(rect(wx, wy, 11, 14, mix(house, SOOT, 0.4)))
+        x += w + rng.randint(2, 14)
+    # The road, with the snow thrown to its sides, then the pavement under snow.
+    body.append(rect(0, 330, STAGE_W, KERB_Y - 330, g.linear(0, 330, 0, KERB_Y, [(0, DEEP, 1), (1, NIGHT, 1)])))
+    body.append(path("M0 336Q200 330 400 338T800 334V344H0Z", STREET_SNOW, opacity=0.55))
+    snow_low = mix(STREET_SNOW, DEEP, 0.5 if night else 0.3)
+    body.append(rect(0, KERB_Y, STAGE_W, STAGE_H - KERB_Y,
+                     g.linear(0, KERB_Y, 0, STAGE_H, [(0, STREET_SNOW, 1), (1, snow_low, 1)])))
+    body.append(rect(0, KERB_Y, STAGE_W, 4, mix(STREET_SNOW, DEEP, 0.4)))
+    for k in range(7):
+        fx = 90 + k * 110 + rng.randint(-20, 20)
+        body.append(ellipse(fx, 452 + rng.randint(-10, 14), 7, 3, snow_low, opacity=0.7))
+    # The entrance pavilion: tiles, a cornice under snow and the archway lit from the stairs.
+    px, py, pw, ph = PAVILION
+    body.append(rect(px - 6, py + 8, pw + 12, ph, SOOT, opacity=0.45))
+    body += tiles(px, py, pw, ph, TILE_GREEN, tw=28, th=14, seed=9)
+    body.append(rect(px - 8, py - 8, pw + 16, 14, CREAM))
+    body.append(rect(px - 8, py + 4, pw + 16, 4, BRASS))
+    body.append(rect(px - 12, py - 16, pw + 24, 10, STREET_SNOW, rx=5))
+    arch = f"M290 {py + ph}V318A110 110 0 0 1 510 318V{py + ph}Z"
+    inner = f"M302 {py + ph}V320A98 98 0 0 1 498 320V{py + ph}Z"
+    body.append(path(arch, CREAM))
+    body.append(path(inner, g.linear(0, 220, 0, py + ph, [(0, AMBER, 1), (0.55, BRASS, 1), (1, BRASS_DARK, 1)])))
+    y, h = py + ph, 18.0
+    while h > 2.5:
+        body.append(rect(302, y - h, 196, h * 0.45, mix(BRASS_DARK, SOOT, 0.35)))
+        y -= h
+        h *= 0.8
+    body.append(path(arch, "none", stroke=BRASS_DARK, stroke_width=3))
+    body.append(ellipse(400, KERB_Y + 8, 170, 9, AMBER, opacity=0.3))
+    body += wall_lamp(g, 232, 296) + wall_lamp(g, 568, 296)
+    body += street_lamp(g, 80, 190, night) + street_lamp(g, 720, 190, night)
+    write_svg(name, (0, 0, STAGE_W, STAGE_H), body, g)
+
+
+def draw_title_sign():
+    """The station's sign and the strip for the subtitle, over the street and its snow."""
     g = Gradients()
     cx, cy = TITLE_SIGN
-    body = station_wall(g)
-    body += hanging_lamp(g, 230, 0, 16) + hanging_lamp(g, 570, 0, 16)
-    # Track pit, then the near platform with its warning edge.
-    body.append(rect(0, 380, STAGE_W, 34, SOOT))
-    body.append(rect(0, 392, STAGE_W, 3, BRASS_DARK))
-    body.append(rect(0, 404, STAGE_W, 3, BRASS_DARK))
-    body.append(rect(0, 414, STAGE_W, 66, g.linear(0, 414, 0, STAGE_H, [(0, DEEP, 1), (1, NIGHT, 1)])))
-    body.append(rect(0, 414, STAGE_W, 8, AMBER, opacity=0.85))
-    body.append(path("".join(f"M{x} 430L{x - 40} 480" for x in range(40, 880, 80)), "none",
-                     stroke=SOOT, stroke_width=1.5, opacity=0.5))
-    body += station_clock(70, 246, 36, 11, 52)
-    body.append(rect(66, 196, 8, 14, BRASS_DARK))
-    body += line_map(684, 196)
-    body += emblem(g, cx, cy, 640, 190, TITLE_BAR_W, 70)
-    # The strip for the subtitle.
+    body = emblem(g, cx, cy, 640, 190, TITLE_BAR_W, 70)
     body.append(rect(270 + 3, 272 + 4, 260, 34, SOOT, opacity=0.4))
     body.append(rect(270, 272, 260, 34, CREAM, rx=3, stroke=BRASS, stroke_width=2))
-    write_svg("title/backdrop", (0, 0, STAGE_W, STAGE_H), body, g)
+    write_svg("title/sign", (0, 0, STAGE_W, STAGE_H), body, g)
 
 
 def title_backdrop_class():
     cx, cy = TITLE_SIGN
     return {"frames": 1, "children": [
-        picture("title/backdrop"),
+        picture(STREETS[0][0]),
+        # The snow, with the street pictures changing under it; the code fills it in.
+        {"name": "snow", "clip": "TitleSnow", "mouseEnabled": False, "mouseChildren": False},
+        picture("title/sign"),
         emblem_name(cx, cy, TITLE_BAR_W, TITLE_SIZE),
         text_field(FONT_LABEL, 22, NIGHT, 270, 289 - LETTER_MIDDLE * 22, 260, 30, "Find the way out",
                    align="center"),
@@ -538,9 +612,11 @@ def final_backdrop_class():
 
 def main():
     for draw in (draw_loader_arrival, draw_loader_tunnel, draw_train_front, draw_headlight_glow,
-                 draw_progress_bar, draw_black, draw_rate_button, draw_title_backdrop, draw_instructions,
+                 draw_progress_bar, draw_black, draw_rate_button, draw_title_sign, draw_instructions,
                  draw_final):
         draw()
+    for street in STREETS:
+        draw_street(*street)
     draw_plate("common/button_red", RED)
     draw_plate("common/button_blue", TILE_BLUE)
 
@@ -554,6 +630,7 @@ def main():
                                            {"frame": 8, "alpha": 0}]),
         "CoverSheet": {"frames": 1, "children": [picture("common/black")]},
         "TitleBackdrop": title_backdrop_class(),
+        "TitleSnow": {"frames": 1, "children": []},
         "PlayButton": button_class("common/button_red", "Play"),
         "ContinueButton": button_class("common/button_blue", "Continue"),
         "NextButton": button_class("common/button_red", "Next"),

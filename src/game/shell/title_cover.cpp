@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "game/shell/shell_behaviours.hpp"
+#include "game/shell/title_snow.hpp"
 
 namespace qs::game {
 
@@ -36,6 +37,7 @@ void registerShellBehaviours(Game& game) {
   r.add("Ads", [&game](Clip& c) { return std::make_unique<MainTimeline>(c, game); });
   r.add("waedsads_53", [&game](Clip& c) { return std::make_unique<TitleCover>(c, game); });
   r.add("Symbol1copy173_1", [&game](Clip& c) { return std::make_unique<LoadingAnimation>(c, game); });
+  r.add("TitleSnow", [&game](Clip& c) { return std::make_unique<TitleSnow>(c, game); });
 }
 
 }  // namespace qs::game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/image.hpp"
+
+namespace qs {
+
+// Reads a picture from an address: a local file path or a file: address. Other schemes are
+// a failure, not a download: nothing here reaches the network.
+class ImageLoader {
+ public:
+  virtual ~ImageLoader() = default;
+  // Empty on failure, with the reason in error().
+  virtual std::optional<Image> load(const std::string& address) = 0;
+  [[nodiscard]] virtual std::string error() const = 0;
+};
+
+}  // namespace qs
