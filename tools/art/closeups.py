@@ -23,14 +23,15 @@ import shutil
 from dataclasses import dataclass, field
 from typing import Callable, Optional
 
+import clue_marks
 import spots as s
 import views
 from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill,
-                      crab, dial, flower, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
+                      crab, flower, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
                      RED, ROOT, SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, classes_defined_elsewhere,
-                     ellipse, line, mix,
-                     num, path, picture, polygon, rect, text_field, tiles, write_library, write_svg)
+                     ellipse, group, line, mix, num, path, picture, polygon, rect, text_field, tiles, write_library,
+                     write_svg)
 
 STAGE_MIDDLE = (STAGE_W / 2, STAGE_H / 2)
 
@@ -190,6 +191,7 @@ class CloseUp:
     panel_draw: Optional[Callable] = None     # (g) -> the panel's own art, when this script draws it
     panel_parts: Optional[Callable] = None    # (closeup) -> clip children inside the panel
     clue_area: Optional[tuple] = None         # the empty area left for the clue, in board coordinates
+    look_over: list = field(default_factory=list)   # parts laid over the spot's look, under the panel
 
     @property
     def spot(self):
@@ -278,14 +280,15 @@ CLUE_POSTER = (-104, CONTENT[1] + CONTENT[3] - 54, 208, 42)
 
 
 def notice_clue(g):
-    """The enamel notice, close: its four signs, and under each a blank square."""
+    """The enamel notice, close: a departure board of four trains, and under each a blank square
+    for its time. Trains, not signs, so that nobody reads it as the code of the sign lock."""
     x, y, w, h = -220, CONTENT[1] + 6, 440, CONTENT[3] - 12
     body = [shadow_rect(x, y, w, h, 8), rect(x, y, w, h, CREAM, rx=8, stroke=BRASS, stroke_width=5),
             rect(x + 12, y + 12, w - 24, 22, DEEP, rx=3)]
-    for k, kind in enumerate(s.SIGN_MARKS):
+    for k in range(4):
         cx = x + 68 + k * (w - 136) / 3
-        body += [circle(cx, y + 80, 34, mix(CREAM, BRASS, 0.15), stroke=mix(BRASS, SOOT, 0.2), stroke_width=2)]
-        body += shape_mark(kind, cx, y + 80, 22, [RED, DEEP, TILE_GREEN, BRASS_DARK][k])
+        body += [circle(cx, y + 80, 34, DEEP, stroke=mix(BRASS, SOOT, 0.2), stroke_width=2),
+                 group(train_picto(0, 0), transform=f"translate({num(cx)} {num(y + 80)}) scale(2)")]
     for bx, by, bw, bh in CLUE_NOTICE:
         body.append(rect(bx, by, bw, bh, "#ffffff", rx=4, stroke=mix(CREAM, SOOT, 0.2), stroke_width=1.5))
     return body
@@ -505,7 +508,7 @@ def crab_lid(g):
     ink = mix(ENAMEL_RED, SOOT, 0.45)
     out = [ellipse(cx, cy - top, rx, ry, ENAMEL_RED, stroke=ink, stroke_width=CRAB_S * 0.06),
            ellipse(cx - CRAB_S * 0.15, cy - CRAB_S * 0.18 - top, CRAB_S * 0.32, CRAB_S * 0.16, CREAM, opacity=0.22)]
-    out += dial(g, 0, 8 - top, 120 * 0.11, pointer=30)
+    out += s.crab_dials(g, 0, 8 - top, 120)
     return out
 
 
@@ -669,7 +672,10 @@ CLOSEUPS = [
     content("Symbol65_529", (100.6, -120.7), "Symbol65_529_panel", "Nailed crate", panel_draw=crate_panel,
          panel_parts=lambda c: [("Symbol66_532", None, CONTENT_MIDDLE)]),
     content("Symbol79_106", (20.95, 74.05), "Symbol181_107", "Switch box"),
-    content("Symbol98_481", (-141.2, 88.05), "Symbol200_483", "Grate winding wheel"),
+    # The wheel's mounting plate hides the drawn wheel: the indicator shows it once fitted, and
+    # is made afresh on frame 1 so it follows the flag; frame 2 keeps the plate under the panel.
+    content("Symbol98_481", (-141.2, 88.05), "Symbol200_483", "Grate winding wheel",
+            look_over=[Part("Symbol359_482", span=(1, 1), clip=True), Part("openables/wheel_plate", span=(2, 2))]),
     content("eeswtgfgt_435", (0, 0), "Symbol107_436", "Cracked render"),
     content("esedfsdsd_418", (7.6, 0), "Symbol68_419", "Hexagon sockets"),
     content("rtgdrgt_318", (0, 12), "Symbol72_319", "Grimy brass plate"),
@@ -878,7 +884,8 @@ def closeup_class(c):
         children = [p.json(frames) for p in parts] + [panel_child(c, 14)]
         return {"frames": frames, "labels": {"s1": 13, "s2": 14}, "children": children}
     if c.kind != "solved":
-        return {"frames": 2, "children": [look_part(c, None).json(2), panel_child(c, 2)]}
+        return {"frames": 2, "children": [look_part(c, None).json(2)] + [p.json(2) for p in c.look_over] +
+                [panel_child(c, 2)]}
     children = [p.json(c.last) for p in solved_parts(c)]
     children.append(panel_child(c, 2))
     return {"frames": c.last, "labels": {"s1": 3, "s2": c.last}, "children": children}
@@ -1071,25 +1078,26 @@ def notes():
         out.append(f"| `{c.cls}` | \"{view.label}\" `{t.name}` | {KIND_NOTE[c.kind]} | `{c.panel}` | {num(px)}, "
                    f"{num(py)} | {solved_note(c)} | {picks} |")
     out += ["", "## Panels", "",
-            "`assets/library/panels.json` holds every panel. The clue boards are drawn here and leave the clue "
-            "itself to the lock that reads it: each keeps an empty area for it (board coordinates, from P):", "",
-            "| panel | shows | empty area for the clue (x, y, w, h) |", "|---|---|---|"]
+            "`assets/library/panels.json` holds every panel. The clue boards are drawn here; each keeps an area "
+            "for its clue, which `tools/art/clue_marks.py` draws there from `tools/art/codes.py` (board "
+            "coordinates, from P):", "",
+            "| panel | shows | area of the clue (x, y, w, h) |", "|---|---|---|"]
     for c in CLOSEUPS:
         if c.clue_area:
             areas = c.clue_area if isinstance(c.clue_area, list) else [c.clue_area]
             text = "; ".join(", ".join(num(round(v, 1)) for v in a) for a in areas)
             out.append(f"| `{c.panel}` | {c.title.lower()} | {text} |")
-    out += ["", "The other panels are the boards of work that fills them later: a titled board and its close "
-            "button, nothing else yet. Four close-ups hold what the player works with one level down, in a panel "
-            "of their own; the keyhole `ss` of the key switch is complete here, the other inner classes are "
-            "later work:", "",
+    out += ["", "Every other panel is defined by the work that fills it, in a library file of its own (the locks, "
+            "the places, the fixtures, the puzzles), which draws it on the same board. Four close-ups hold what "
+            "the player works with one level down, in a panel of their own:", "",
             "| panel | holds |", "|---|---|"]
     for c in CLOSEUPS:
         if c.panel_parts:
             held = ", ".join(f"`{cls}`" + (f" as `{name}`" if name else "") for cls, name, _ in c.panel_parts(c))
             out.append(f"| `{c.panel}` | {held} |")
-    out += ["", "Those inner classes are written into `panels.json` too, each with a first look to wait with: "
-            + ", ".join(f"`{k}` ({v[0]})" for k, v in NESTED.items()) + ".", "",
+    own = [k for k in NESTED if k not in classes_defined_elsewhere("closeups", "panels")]
+    out += ["", "Of those inner classes, this script writes into `panels.json` the ones no other file defines: "
+            + ", ".join(f"`{k}` ({NESTED[k][0]})" for k in own) + ".", "",
             "## Other classes", "",
             "- `ItemPickupNN`: an item lying in an open fixture, its picture `items/world/itemNN` on a warm pool "
             f"of {num(GLINT_R * 2)} px that takes the tap; the close-ups show it at {num(PICKUP_SCALE)} scale.",
@@ -1124,11 +1132,14 @@ def main():
             closeups.update(lamp_classes(c))
         if c.panel_draw:
             g = Gradients()
-            write_svg(f"closeups/panels/{c.panel}", (-BOARD_W / 2, -BOARD_H / 2, BOARD_W, BOARD_H), c.panel_draw(g), g)
+            write_svg(f"closeups/panels/{c.panel}", (-BOARD_W / 2, -BOARD_H / 2, BOARD_W, BOARD_H),
+                      c.panel_draw(g) + clue_marks.marks(c.cls, g, c.clue_area), g)
         panels[c.panel] = panel_class(c)
     for item in sorted({p.item for c in CLOSEUPS for p in c.pickups}):
         closeups[pickup_class_name(item)] = pickup_class(item)
     for cls, (_, draw, vb) in NESTED.items():
+        if cls in taken:
+            continue
         g = Gradients()
         write_svg(f"closeups/panels/{cls}", vb, draw(g), g)
         panels[cls] = {"frames": 1, "children": [picture(f"closeups/panels/{cls}")]}

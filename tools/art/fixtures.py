@@ -409,3 +409,8 @@ def wall_sconce(g, cx, cy):
             path(f"M{cx - 11} {cy}H{cx + 11}M{cx} {cy - 14}V{cy + 14}", "none", stroke=BRASS_DARK, stroke_width=2.5),
             ellipse(cx - 3, cy - 4, 4, 5, CREAM, opacity=0.9)]
     return out
+
+
+def train_picto(cx, cy):
+    return [rect(cx - 10, cy - 9, 20, 15, CREAM, rx=4), rect(cx - 7, cy - 6, 14, 5, DEEP),
+            circle(cx - 5, cy + 8, 2, CREAM), circle(cx + 5, cy + 8, 2, CREAM)]

@@ -15,9 +15,9 @@ drawn by tools/art/items.py. Edit this script, not its output.
 
 import json
 
-from palette import (AMBER, classes_defined_elsewhere, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE,
-                     LIBRARY, NIGHT, RED, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, line, mix, num,
-                     path, picture, polygon, rect, star, text_field, write_library, write_svg)
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, LIBRARY, NIGHT,
+                     SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, star, text_field,
+                     write_library, write_svg)
 
 # The captions; the game's item catalogue holds the same names, and a test compares them.
 ITEM_NAMES = [
@@ -215,16 +215,8 @@ PANEL = (100, 60, 600, 280)
 PANEL_FRAME = 10
 CLOSE = (PANEL[0] + PANEL[2] - 24, PANEL[1] + 24)
 SHOWN_AT = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2 + 4)
-PAPER_RIBBONS = {
-    # class: the ribbon round that paper's roll, so the six read apart
-    "Symbol257_179": RED,
-    "Symbol270_176": TILE_GREEN,
-    "Symbol292_186": TILE_BLUE,
-    "Symbol323_168": AMBER,
-    "Symbol330_170": mix(RED, SOOT, 0.45),
-    "Symbol161copy_183": mix(TILE_BLUE, CREAM, 0.45),
-}
-# What each open frame shows, in frame order from 2.
+# What each open frame shows, in frame order from 2: the places and the papers, each defined by
+# its own script.
 PANEL_CONTENT = ["Symbol326_151", "Symbol323_168", "Symbol330_170", "Symbol121_172", "Symbol270_176",
                  "Symbol257_179", "Symbol158_181", "Symbol161copy_183", "Symbol292_186"]
 
@@ -246,79 +238,6 @@ def draw_panel_board():
         for cy in (y + 22, y + h - 30):
             body.append(circle(cx, cy, 3.2, BRASS_DARK))
     write_svg("inventory/panel_board", (x, y, w, h), body, g)
-
-
-def draw_paper_roll(cls, ribbon):
-    """A rolled paper tied with its ribbon, lying on the board, waiting to be opened."""
-    g = Gradients()
-    body = [
-        ellipse(6, 58, 170, 14, SOOT, opacity=0.35),
-        rect(-150, -42, 300, 84, g.linear(0, -42, 0, 42, [(0, CREAM, 1), (0.55, mix(CREAM, AMBER, 0.2), 1),
-                                                         (1, mix(CREAM, BRASS_DARK, 0.45), 1)]), rx=10),
-        ellipse(-150, 0, 16, 42, mix(CREAM, BRASS_DARK, 0.3)),
-        ellipse(-150, 0, 7, 20, mix(CREAM, SOOT, 0.55)),
-        ellipse(150, 0, 16, 42, mix(CREAM, AMBER, 0.15), stroke=mix(CREAM, BRASS_DARK, 0.4), stroke_width=2),
-        path("M-120 -30H110M-120 -14H120M-120 2H100M-120 18H115", "none", stroke=mix(CREAM, SOOT, 0.25),
-             stroke_width=1.2, opacity=0.35),
-        rect(-14, -44, 28, 88, ribbon),
-        path("M-14 40L-26 64L-8 56M14 40L26 64L8 56", ribbon, stroke=ribbon, stroke_width=2, stroke_linejoin="round"),
-        circle(0, 0, 15, mix(ribbon, SOOT, 0.25), stroke=mix(ribbon, CREAM, 0.4), stroke_width=2),
-    ]
-    write_svg(f"inventory/examine/{cls}", (-180, -70, 360, 140), body, g)
-
-
-def draw_torch():
-    """The torch with its battery lid open."""
-    g = Gradients()
-    body = [
-        ellipse(0, 66, 190, 12, SOOT, opacity=0.35),
-        rect(-170, -34, 230, 68, g.linear(0, -34, 0, 34, [(0, mix(RED, CREAM, 0.2), 1), (1, mix(RED, SOOT, 0.45), 1)]),
-             rx=14),
-        path("M60 -34L120 -62H150V62H120L60 34Z", g.linear(0, -62, 0, 62, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
-        ellipse(150, 0, 14, 62, mix(CREAM, AMBER, 0.3), stroke=BRASS_DARK, stroke_width=3),
-        rect(-130, -20, 150, 40, SOOT, rx=6),
-        rect(-124, -14, 138, 28, mix(DEEP, SOOT, 0.5), rx=4),
-        path("M-130 -20L-150 -70H-10L20 -20Z", mix(RED, SOOT, 0.3), stroke=SOOT, stroke_width=2,
-             stroke_linejoin="round"),
-        rect(-18, -48, 24, 14, mix(CREAM, DEEP, 0.4), rx=3),
-    ]
-    write_svg("inventory/examine/Symbol121_172", (-200, -90, 400, 170), body, g)
-
-
-def draw_iron_plate():
-    """The iron plate, with four faint lines where the knife goes."""
-    g = Gradients()
-    steel = mix(TILE_BLUE, CREAM, 0.35)
-    body = [
-        rect(-150, -84, 310, 184, SOOT, rx=10, opacity=0.4),
-        rect(-160, -94, 310, 184, g.linear(-160, -94, 150, 90, [(0, mix(steel, CREAM, 0.3), 1),
-                                                                (1, mix(steel, SOOT, 0.4), 1)]), rx=10,
-             stroke=mix(steel, SOOT, 0.5), stroke_width=3),
-    ]
-    for cx, cy in [(-135, -70), (125, -70), (-135, 66), (125, 66)]:
-        body += [circle(cx, cy, 8, mix(steel, SOOT, 0.3)), line(cx - 5, cy, cx + 5, cy, SOOT, 2)]
-    body.append(path("M-90 -40L-20 -40M20 -40L80 10M-90 30L-30 -10M0 40H80", "none",
-                     stroke=mix(steel, SOOT, 0.25), stroke_width=3, stroke_dasharray="6 6", stroke_linecap="round"))
-    write_svg("inventory/examine/Symbol158_181", (-170, -104, 340, 214), body, g)
-
-
-def draw_iron_board():
-    """The board with four empty seats for the iron pieces."""
-    g = Gradients()
-    wood = mix(BRASS_DARK, SOOT, 0.35)
-    body = [
-        rect(-196, -96, 400, 200, SOOT, rx=12, opacity=0.4),
-        rect(-204, -104, 400, 200, g.linear(0, -104, 0, 96, [(0, mix(wood, CREAM, 0.15), 1), (1, wood, 1)]), rx=12,
-             stroke=mix(wood, SOOT, 0.5), stroke_width=3),
-        path("M-190 -60H180M-190 -10H180M-190 40H180", "none", stroke=mix(wood, SOOT, 0.3), stroke_width=1.5,
-             opacity=0.5),
-    ]
-    for k, cx in enumerate((-150, -55, 40, 135)):
-        seat = [(cx - 30, -40), (cx + 30, -40), (cx + 38, 30), (cx - 38, 30)] if k % 2 else \
-               [(cx, -48), (cx + 38, 0), (cx, 42), (cx - 38, 0)]
-        body.append(polygon(seat, mix(wood, SOOT, 0.45), stroke=mix(BRASS, SOOT, 0.3), stroke_width=2,
-                            stroke_dasharray="5 4"))
-    write_svg("inventory/examine/Symbol326_151", (-212, -112, 416, 216), body, g)
 
 
 def panel_class():
@@ -392,11 +311,6 @@ def main():
     draw_icon_parts()
     draw_caption_plaque()
     draw_panel_board()
-    for cls, ribbon in PAPER_RIBBONS.items():
-        draw_paper_roll(cls, ribbon)
-    draw_torch()
-    draw_iron_plate()
-    draw_iron_board()
 
     classes = {
         "Symbol81copy_192": bar_class(),
@@ -415,11 +329,6 @@ def main():
     }
     for item in range(1, len(ITEM_NAMES) + 1):
         classes[f"ItemIcon{item:02d}"] = icon_class(item)
-    # Stand-ins until the work that gives an examined thing its frames takes it over.
-    taken = classes_defined_elsewhere("inventory")
-    for cls in PANEL_CONTENT:
-        if cls not in taken:
-            classes[cls] = {"frames": 1, "children": [picture(f"inventory/examine/{cls}")]}
     write_library("inventory", classes)
     place_on_main_timeline()
 

@@ -197,21 +197,28 @@ def wall_lamp(g, cx, cy):
     ]
 
 
-def station_clock(cx, cy, r, hour, minute):
-    """The old platform clock: brass case, cream face, twelve marks and two hands."""
+def hour_marks(cx, cy, quarter_from, hour_from, to):
+    """The twelve marks of a clock face as one path: each from its inner radius (longer at the
+    quarters) out to `to`."""
     marks = []
     for k in range(12):
         a = math.radians(k * 30)
-        inner = r * (0.70 if k % 3 == 0 else 0.78)
+        inner = quarter_from if k % 3 == 0 else hour_from
         marks.append(f"M{num(cx + math.sin(a) * inner)} {num(cy - math.cos(a) * inner)}"
-                     f"L{num(cx + math.sin(a) * r * 0.88)} {num(cy - math.cos(a) * r * 0.88)}")
+                     f"L{num(cx + math.sin(a) * to)} {num(cy - math.cos(a) * to)}")
+    return "".join(marks)
+
+
+def station_clock(cx, cy, r, hour, minute):
+    """The old platform clock: brass case, cream face, twelve marks and two hands."""
+    marks = hour_marks(cx, cy, r * 0.70, r * 0.78, r * 0.88)
     ha = math.radians((hour % 12 + minute / 60) * 30)
     ma = math.radians(minute * 6)
     return [
         circle(cx + 3, cy + 4, r + 6, SOOT, opacity=0.45),
         circle(cx, cy, r + 6, BRASS, stroke=BRASS_DARK, stroke_width=2),
         circle(cx, cy, r, CREAM),
-        path("".join(marks), "none", stroke=NIGHT, stroke_width=max(2.0, r * 0.06), stroke_linecap="round"),
+        path(marks, "none", stroke=NIGHT, stroke_width=max(2.0, r * 0.06), stroke_linecap="round"),
         line(cx, cy, num(cx + math.sin(ha) * r * 0.5), num(cy - math.cos(ha) * r * 0.5), NIGHT, r * 0.1,
              stroke_linecap="round"),
         line(cx, cy, num(cx + math.sin(ma) * r * 0.78), num(cy - math.cos(ma) * r * 0.78), NIGHT, r * 0.06,

@@ -9,10 +9,12 @@ tiles behind it at phone size.
 import math
 import random
 
+import codes
+
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
                       arrow_mark, brass_fill, chalk_marks, crab, dial, drums, flower, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
-                      shadow_rect, shape_mark)
+                      shadow_rect, shape_mark, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
                      TILE_GREEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
 
@@ -28,12 +30,28 @@ def wall_marks(seed, flat=None, warp=None):
     return draw
 
 
+def dial_row(g, cx, cy, n, r, pitch, face=CREAM):
+    """n small combination dials side by side, as a lock's panel shows them close."""
+    out = []
+    for k in range(n):
+        dx = cx + (k - (n - 1) / 2) * pitch
+        out += [circle(dx + 1, cy + 1.5, r + 1, SOOT, opacity=0.5), circle(dx, cy, r, brass_fill(g, cy - r, cy + r)),
+                circle(dx, cy, r * 0.74, face), line(dx, cy - r * 0.7, dx, cy - r * 0.25, RED, max(1.2, r * 0.22),
+                                                     stroke_linecap="round")]
+    return out
+
+
+# Where the dials of the crab's back sit, shared with the lid that lifts in its close-up.
+def crab_dials(g, cx, cy, w):
+    return dial_row(g, cx, cy, 4, w * 0.05, w * 0.13)
+
+
 # --- "main": the platform ------------------------------------------------------------------
 
 def crab_box(g, w, h):
-    """A red tin box in the shape of a crab, a combination dial set in its back."""
+    """A red tin box in the shape of a crab, four combination dials set in its back."""
     return [ellipse(SHADOW_DX, h / 2 - 8, w * 0.42, 6, SOOT, opacity=0.5)] + crab(0, 4, w * 0.38) + \
-        dial(g, 0, 8, w * 0.11, pointer=30)
+        crab_dials(g, 0, 8, w)
 
 
 def switch_box(g, w, h):
@@ -132,8 +150,8 @@ def cylinder_piece(g, w, h):
 # --- "f1": the ticket hall -------------------------------------------------------------------
 
 def ticket_machine(g, w, h):
-    """A ticket machine on its plinth: a dark window, a dial to set the fare, a coin slot and
-    the chute below."""
+    """A ticket machine on its plinth: a dark window, four clock dials, a coin slot and the
+    chute below."""
     x, y, bw, bh = -w / 2 + 4, -h / 2 + 2, w - 12, h - 10
     body = [shadow_rect(x, y, bw, bh, 8),
             rect(x, y, bw, bh, shade_fill(g, TILE_GREEN, y, y + bh), rx=8, stroke=BRASS_DARK, stroke_width=2),
@@ -142,7 +160,7 @@ def ticket_machine(g, w, h):
             rect(x + 12, y + 30, bw - 24, 26, NIGHT, rx=3, stroke=BRASS, stroke_width=2),
             rect(x + 16, y + 34, 20, 4, AMBER, opacity=0.7),
             rect(x, y + bh - 14, bw, 14, IRON, rx=3)]
-    body += dial(g, x + bw / 2, y + 80, 17, pointer=120)
+    body += dial_row(g, x + bw / 2, y + 80, 4, 8, 19)
     body += [rect(x + bw / 2 - 10, y + 106, 20, 4, SOOT, rx=2),
              rect(x + 14, y + 116, bw - 28, 12, SOOT, rx=3), rect(x + 18, y + 119, bw - 36, 3, BRASS_DARK)]
     return body
@@ -193,8 +211,7 @@ def cash_box(g, w, h):
     for cx in (x + 4, x + bw - 4):
         for cy in (y + 4, y + bh - 4):
             body.append(rect(cx - 4, cy - 4, 8, 8, BRASS, rx=1))
-    body += dial(g, x + bw * 0.64, y + bh / 2, 13, pointer=-70)
-    body += [rect(x + 12, y + bh / 2 - 3, 18, 6, SOOT, rx=2)]
+    body += dial_row(g, x + bw / 2, y + bh / 2, 5, 5.5, 13)
     return body
 
 
@@ -215,15 +232,18 @@ def grimy_plate(g, w, h):
     return body
 
 
-COLOUR_BUTTONS = [RED, TILE_GREEN, AMBER, mix(TILE_BLUE, CREAM, 0.35), CREAM, mix(RED, AMBER, 0.5)]
+COLOUR_BLUE = codes.COLOUR_BUTTONS["m2"]["colour"]
 
 
 def colour_panel(g, w, h):
-    """A panel of six coloured push buttons, two rows of three."""
+    """A panel of two big push buttons: a red round one and a blue square one."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, DEEP)
-    for k, colour in enumerate(COLOUR_BUTTONS):
-        body += push_button(x + 22 + (k % 3) * (bw - 44) / 2, y + 22 + (k // 3) * (bh - 44), 8, colour)
+    cy = y + bh / 2
+    body += push_button(x + bw * 0.3, cy, 12, RED)
+    sx = x + bw * 0.7
+    body += [circle(sx + 1, cy + 2, 14.5, SOOT, opacity=0.55), circle(sx, cy, 14.5, BRASS_DARK),
+             rect(sx - 9.5, cy - 9.5, 19, 19, COLOUR_BLUE, rx=2), rect(sx - 7, cy - 7, 7, 5, CREAM, opacity=0.4)]
     return body
 
 
@@ -305,31 +325,31 @@ def cracked_block(g, w, h):
     return body
 
 
-SIGN_MARKS = ("triangle", "circle", "square", "cross")
 
 
 def notice_sign(g, w, h):
-    """An enamel notice with four signs in a row, hung on two chains."""
+    """An enamel departure board of four trains in a row, hung on two chains."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 14, w - 8, h - 22
     body = [line(x + 14, -h / 2, x + 14, y, BRASS_DARK, 2), line(x + bw - 14, -h / 2, x + bw - 14, y, BRASS_DARK, 2),
             shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, CREAM, rx=5, stroke=BRASS, stroke_width=3),
             rect(x + 6, y + 6, bw - 12, 10, DEEP, rx=2)]
-    for k, kind in enumerate(SIGN_MARKS):
-        body += shape_mark(kind, x + 14 + k * (bw - 28) / 3, y + bh * 0.62, 8, [RED, DEEP, TILE_GREEN, BRASS_DARK][k])
+    for k in range(4):
+        cx, cy = x + 14 + k * (bw - 28) / 3, y + bh * 0.62
+        body += [circle(cx, cy, 9, DEEP), group(train_picto(0, 0), transform=f"translate({num(cx)} {num(cy)}) scale(0.55)")]
     return body
 
 
 def keypad_box(g, w, h):
-    """A keypad box: nine keys under a little lamp."""
+    """A keypad box: seven studs scattered under a little lamp, as the close panel lays them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, STEEL_DARK)
     body += [rect(x + 12, y + 12, bw - 24, 10, NIGHT, rx=2), circle(x + bw - 18, y + 17, 3, RED)]
-    for k in range(9):
-        kx = x + 18 + (k % 3) * (bw - 36) / 2
-        ky = y + 36 + (k // 3) * (bh - 50) / 2
-        body += [rect(kx - 7 + 1, ky - 6 + 2, 14, 12, SOOT, rx=2, opacity=0.6),
-                 rect(kx - 7, ky - 6, 14, 12, CREAM, rx=2, stroke=BRASS_DARK, stroke_width=1)]
+    for sx, sy in codes.KEYPAD_STUDS.values():
+        kx, ky = x + bw / 2 + sx * 0.17, y + 50 + sy * 0.17
+        body += [circle(kx + 1, ky + 1.5, 5.5, SOOT, opacity=0.6),
+                 circle(kx, ky, 5.5, STEEL, stroke=BRASS_DARK, stroke_width=1.2)]
     return body
+
 
 
 def plate_slots(g, w, h):
@@ -366,22 +386,25 @@ def dustbin(g, w, h):
 
 
 def button_box(g, w, h):
-    """A junction box with four push buttons in a row and a padlocked lid."""
+    """A junction box with sixteen keys in four rows of four and a padlocked lid."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 10, w - 8, h - 18
     body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, SOOT, 0.2))
-    for k, colour in enumerate((CREAM, AMBER, RED, TILE_GREEN)):
-        body += push_button(x + 14 + k * (bw - 28) / 3, y + bh * 0.62, 6, colour)
+    for k in range(16):
+        kx, ky = x + 19 + (k % 4) * 14, y + 17 + (k // 4) * 11
+        body += [rect(kx - 5, ky - 4, 10, 8, SOOT, rx=1.5, opacity=0.6),
+                 rect(kx - 5.5, ky - 4.5, 10, 8, mix(TILE_BLUE, STEEL, 0.5), rx=1.5, stroke=BRASS_DARK,
+                      stroke_width=1)]
     body += padlock(g, 0, y - 6, 14)
     return body
 
 
 def dial_cabinet(g, w, h):
-    """A tall grey cabinet, shut by one big dial."""
+    """A tall grey cabinet, shut by four number dials."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, TILE_GREEN, 0.3))
     body += [rect(x + 10, y + 10, bw - 20, 5, SOOT, opacity=0.5), rect(x + 10, y + 18, bw - 20, 5, SOOT,
                                                                          opacity=0.5)]
-    body += dial(g, 0, y + bh * 0.58, 20, pointer=200)
+    body += dial_row(g, 0, y + bh * 0.58, 4, 7.5, 17)
     body += hinge_pair(x + bw - 4, y, bh)
     return body
 
@@ -480,12 +503,13 @@ def nailed_crate(g, w, h):
 # --- "f6": the gated passage -----------------------------------------------------------------
 
 def flower_box(g, w, h):
-    """A box shut by a dial whose face is a flower."""
+    """A box shut by four dials whose faces are flowers."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(RED, DEEP, 0.5))
-    body += [circle(0, 0, 28, brass_fill(g, -28, 28)), circle(0, 0, 23, CREAM)]
-    body += flower(0, 0, 24, mix(RED, CREAM, 0.25), AMBER, petals=6)
-    body += [circle(0, 0, 6, BRASS_DARK), line(0, 0, 0, -10, SOOT, 2.5, stroke_linecap="round")]
+    for k in range(4):
+        cx, cy = (k % 2 - 0.5) * 36, (k // 2 - 0.5) * 36
+        body += [circle(cx, cy, 15, brass_fill(g, cy - 15, cy + 15)), circle(cx, cy, 12, CREAM)]
+        body += flower(cx, cy, 12, mix(RED, CREAM, 0.25), AMBER, petals=5)
     return body
 
 
@@ -508,11 +532,11 @@ def tile_slider(g, w, h):
 
 
 def shape_box(g, w, h):
-    """A box with three dials of signs: circle, triangle, square."""
+    """A box with four dials of signs: circle, triangle, square, cross."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, DEEP, 0.3))
-    for k, kind in enumerate(("circle", "triangle", "square")):
-        cx = x + 18 + k * (bw - 36) / 2
+    for k, kind in enumerate(("circle", "triangle", "square", "cross")):
+        cx = x + 17 + k * (bw - 34) / 3
         body += [circle(cx + 1, y + bh * 0.46 + 2, 13, SOOT, opacity=0.5), circle(cx, y + bh * 0.46, 13,
                                                                                  brass_fill(g, y, y + bh)),
                  circle(cx, y + bh * 0.46, 10, CREAM)]
@@ -627,22 +651,21 @@ def sliding_gate(g, w, h):
 
 # --- "f8": the workshop ----------------------------------------------------------------------
 
-IRON_SHAPES = ("diamond", "cross", "circle")
 
 
 def tool_chest(g, w, h):
-    """A tool chest on the bench, locked by three dials that carry iron signs."""
+    """A tool chest on the bench, locked by four dials of iron numerals."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 8, w - 8, h - 14
     body = [ellipse(SHADOW_DX, y + bh, bw / 2 + 2, 5, SOOT, opacity=0.5),
             path(f"M{num(-20)} {num(y)}V{num(y - 7)}H20V{num(y)}", "none", stroke=BRASS_DARK, stroke_width=4)]
     body += plate_box(g, x, y, bw, bh, ENAMEL_RED, rx=4)
     body += [rect(x + 5, y + bh * 0.28, bw - 10, 3, SOOT, opacity=0.5)]
-    for k, kind in enumerate(IRON_SHAPES):
-        cx = x + 24 + k * (bw - 48) / 2
+    for k in range(4):
+        cx = x + 20 + k * (bw - 40) / 3
         cy = y + bh * 0.62
-        body += [circle(cx, cy, 14, brass_fill(g, cy - 14, cy + 14), stroke=BRASS_DARK, stroke_width=1.5),
-                 circle(cx, cy, 10.5, IRON)]
-        body += shape_mark(kind, cx, cy, 6, STEEL)
+        body += [circle(cx, cy, 12, brass_fill(g, cy - 12, cy + 12), stroke=BRASS_DARK, stroke_width=1.5),
+                 circle(cx, cy, 9, IRON)]
+        body += [rect(cx - 3.5 + 3.5 * b - 1, cy - 5, 2, 10, STEEL) for b in range(3)]
     return body
 
 
@@ -668,26 +691,23 @@ def peg_puzzle(g, w, h):
 # --- "f9": the lamp room ---------------------------------------------------------------------
 
 def wall_safe(g, w, h):
-    """A safe door set into the wall, with one large dial."""
+    """A safe door set into the wall, a row of five number dials above its handle."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, SOOT, 0.2), rx=4)
     body += [rect(x + 9, y + 9, bw - 18, bh - 18, "none", stroke=SOOT, stroke_width=2, rx=3)]
-    body += dial(g, -6, 0, 26, pointer=60, ticks=20)
-    body += [rect(x + bw - 20, y + bh / 2 - 16, 8, 32, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
+    body += dial_row(g, x + bw / 2, y + bh * 0.4, 5, 6.5, 15)
+    body += [rect(x + bw / 2 - 16, y + bh * 0.66, 32, 8, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
     return body
 
 
 def dot_keys(g, w, h):
-    """Nine round keys in a square, each with its own number of dots."""
+    """Eight round brass keys in a loose ring, as the close panel lays them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(TILE_GREEN, SOOT, 0.35))
-    cell = (bw - 24) / 2
-    for k in range(9):
-        cx, cy = x + 12 + (k % 3) * cell, y + 12 + (k // 3) * cell
-        body += push_button(cx, cy, 9, CREAM)
-        for d in range(k % 3 + 1):
-            body.append(circle(cx + (d - k % 3 / 2) * 4, cy, 1.6, DEEP))
+    for kx, ky in codes.DOT_KEYS.values():
+        body += push_button(x + bw / 2 + kx * 0.18, y + bh / 2 + ky * 0.18, 5.5, BRASS_LIGHT)
     return body
+
 
 
 def gear_plate(g, w, h):

@@ -16,7 +16,7 @@ import random
 
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT_TITLE,
                      LETTER_MIDDLE, NIGHT, RED, SKY_HIGH, SKY_LOW, SOOT, STAGE_H, STAGE_W, TILE_BLUE,
-                     TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, lamp_glow, line, line_map, mix, num,
+                     TILE_GREEN, Gradients, circle, ellipse, lamp_glow, line, line_map, mix, num,
                      path, picture, polygon, rect, star, station_clock, station_wall, text_field, tiles,
                      wall_lamp, write_library, write_svg)
 

@@ -20,8 +20,8 @@ from typing import Callable, Optional
 
 import spots as s
 from fixtures import (IRON, STEEL, STEEL_DARK, WOOD, WOOD_DARK, archway, bench, conduit, drip_streaks, floor, grime,
-                      hazard_band, keystone, lamp_glow_disc, pipe, shade_fill, shadow_rect, tiled_wall, vault_shadow,
-                      wall_sconce)
+                      hazard_band, keystone, lamp_glow_disc, pipe, shade_fill, shadow_rect, tiled_wall, train_picto,
+                      vault_shadow, wall_sconce)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, GROUT, NIGHT, RED, ROOT, SKY_HIGH, SKY_LOW,
                      SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, line,
                      line_map, mix, num, path, picture, polygon, rect, tiles, write_library, write_svg,
@@ -100,11 +100,6 @@ def ticket_picto(cx, cy, scale=1.0):
     return [path(f"M{num(cx - 12)} {num(cy - 7)}h24v4a3 3 0 0 0 0 6v4h-24v-4a3 3 0 0 0 0 -6Z", AMBER,
                  transform=f"translate({num(cx)} {num(cy)}) scale({num(scale)}) translate({num(-cx)} {num(-cy)})"),
             line(cx - 4 * scale, cy - 7 * scale, cx - 4 * scale, cy + 7 * scale, DEEP, 1.5, stroke_dasharray="2 2")]
-
-
-def train_picto(cx, cy):
-    return [rect(cx - 10, cy - 9, 20, 15, CREAM, rx=4), rect(cx - 7, cy - 6, 14, 5, DEEP),
-            circle(cx - 5, cy + 8, 2, CREAM), circle(cx + 5, cy + 8, 2, CREAM)]
 
 
 def door_picto(cx, cy):
@@ -550,6 +545,14 @@ PICKUPS = {
 }
 
 
+def place_look(cls):
+    """The waiting look of a place that lies in a view, drawn by the places' script."""
+    def draw(g, w, h):
+        import places
+        return places.VIEW_LOOKS[cls](g, w, h)
+    return draw
+
+
 def pickup(name, cls, x, y, where):
     pic, draw, what = PICKUPS[cls]
     return Thing(name, cls, x, y, 64, 56, draw, f"{what} {where}", pic=pic)
@@ -558,8 +561,8 @@ def pickup(name, cls, x, y, where):
 VIEWS = [
     View("main", "Symbol5_66", "The platform: the back wall of the platform with its bench, the way to the stairs "
          "on the left and to the ticket hall on the right.", bg_main, [
-             Thing("m1", "Symbol1_67", 400, 272, 120, 86, s.crab_box, "a red crab-shaped tin box on the bench, a "
-                  "dial set in its back"),
+             Thing("m1", "Symbol1_67", 400, 272, 120, 86, s.crab_box, "a red crab-shaped tin box on the bench, "
+                  "four dials set in its back"),
              Thing("m2", "Symbol39_104", 200, 150, 100, 86, s.wall_marks(101), "painted marks on the tiles: "
                   "tallies, a sign, dots"),
              Thing("m3", "Symbol79_106", 650, 165, 76, 100, s.switch_box, "a steel switch box, its lever socket "
@@ -570,20 +573,33 @@ VIEWS = [
                   "drums"),
              Thing("m6", "Symbol6_114", 630, 300, 86, 112, s.axe_cabinet, "the fire-axe case, held by a strip "
                   "of three empty slots"),
-         ], [pickup("pt", "PickupIron", 120, 432, "on the floor by the stairs")]),
+         ], [pickup("pt", "PickupIron", 120, 432, "on the floor by the stairs"),
+             Thing("drip", "DrippingPipe", 160, 76, 120, 40, lambda g, w, h: pipe(-52, -20, -52, 0) + pipe(
+                 -52, 0, 52, 0, joints=(2 / 3,)) + pipe(52, 0, 52, -20), "a pipe along the top of the wall, a drop "
+                 "gathering under its joint; taps go through it", tapped=False),
+             Thing("sign", "WayOutSign", 470, 78, 110, 34, lambda g, w, h: [
+                 shadow_rect(-w / 2, -h / 2, w, h, 4), rect(-w / 2, -h / 2, w, h, DEEP, rx=4, stroke=BRASS,
+                                                            stroke_width=2)],
+                   "a lit sign, WAY OUT and an arrow to the stairs; it takes the taps that land on it",
+                   tapped=False)]),
     View("f1", "Symbol9_300", "The ticket hall: the booking office with its windows and counter, the platform "
          "through the arch on the left, the corridor through the opening on the right.", bg_f1, [
-             Thing("m1", "Symbol8_329", 160, 282, 96, 150, s.ticket_machine, "a ticket machine with a fare dial"),
+             Thing("m1", "Symbol8_329", 160, 282, 96, 150, s.ticket_machine, "a ticket machine with four clock dials"),
              Thing("m2", "Symbol40_340", 630, 110, 100, 86, s.wall_marks(102), "painted marks on the tiles"),
              Thing("m3", "Symbol50_343", 640, 270, 88, 88, s.valve_wheel, "the red handwheel of the water main"),
              Thing("m4", "Symbol11_315", 160, 120, 88, 108, s.crab_poster, "an old seaside poster with a crab"),
-             Thing("m5", "Symbol10_301", 310, 226, 84, 60, s.cash_box, "the clerk's dial-locked cash box on the "
-                  "counter"),
+             Thing("m5", "Symbol10_301", 310, 226, 84, 60, s.cash_box, "the clerk's cash box on the counter, "
+                  "locked by five arrow dials"),
              Thing("m6", "rtgdrgt_318", 320, 310, 96, 72, s.grimy_plate, "a brass plate on the counter front, "
                   "black with grime"),
-             Thing("m7", "Symbol83_353", 484, 310, 100, 72, s.colour_panel, "a panel of six coloured buttons"),
+             Thing("m7", "Symbol83_353", 484, 310, 100, 72, s.colour_panel, "a panel of two buttons, a red "
+                  "round one and a blue square one"),
          ], [pickup("pt", "PickupPlate", 130, 430, "on the floor by the arch"),
              pickup("ct", "PickupCylinder", 420, 232, "lying on the counter"),
+             Thing("moth", "Symbol368_350", 306, 46, 40, 28, lambda g, w, h: [
+                 ellipse(-7, -2, 8, 5, mix(CREAM, BRASS_DARK, 0.3)), ellipse(7, -2, 8, 5, mix(CREAM, BRASS_DARK, 0.3)),
+                 ellipse(0, 0, 2.5, 7, BRASS_DARK)], "a moth resting under the lamp; taps go through it",
+                   tapped=False),
              Thing("ww", "Symbol53_328", 690, 424, 170, 52, s.puddle, "water standing on the floor by the "
                    "drain", tapped=False)]),
     View("f2", "Symbol71_372", "The corridor: a short tiled passage that ends in a blank wall; the ticket hall "
@@ -601,16 +617,16 @@ VIEWS = [
              Thing("m3", "eeswtgfgt_435", 630, 322, 100, 84, s.cracked_block, "a cracked bulge of render with iron "
                   "in the cracks"),
              Thing("m4", "Symbol106copy_432", 600, 116, 96, 92, s.notice_sign, "an enamel notice with four signs"),
-             Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of nine keys"),
+             Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
              Thing("m6", "Symbol108_444", 614, 222, 100, 80, s.plate_slots, "a board with three empty plate "
                   "recesses"),
          ]),
     View("f4", "Symbol97_455", "The blocked exit: the last flight to the street behind a shut grate, the "
          "winding wheel beside it; the stairs lie back behind the player.", bg_f4, [
              Thing("m1", "sdazfsdf_456", 150, 304, 72, 96, s.dustbin, "a green litter bin"),
-             Thing("m2", "Symbol78_462", 165, 160, 88, 88, s.button_box, "a padlocked junction box with four "
-                  "buttons"),
-             Thing("m3", "Symbol90_473", 650, 304, 84, 88, s.dial_cabinet, "a grey cabinet shut by one dial"),
+             Thing("m2", "Symbol78_462", 165, 160, 88, 88, s.button_box, "a padlocked junction box with sixteen "
+                  "keys"),
+             Thing("m3", "Symbol90_473", 650, 304, 84, 88, s.dial_cabinet, "a grey cabinet shut by four number dials"),
              Thing("m4", "Symbol98_481", 645, 190, 136, 136, s.handwheel, "the big red wheel that winds the "
                   "grate"),
          ], [Thing("ff", "Symbol125_486", 400, 204, 264, 280, s.exit_grate, "the exit's grate, let down and "
@@ -621,12 +637,16 @@ VIEWS = [
              Thing("m2", "Symbol75_535", 610, 180, 92, 110, s.compass_locker, "a locker with four compass "
                   "dials"),
              Thing("m3", "Symbol65_529", 620, 318, 112, 88, s.nailed_crate, "a wooden crate nailed shut"),
-         ], [pickup("ct", "PickupCylinder", 150, 428, "on the floor under the shelf")]),
+         ], [pickup("ct", "PickupCylinder", 150, 428, "on the floor under the shelf"),
+             Thing(None, "Symbol30_521", 712, 130, 110, 64, place_look("Symbol30_521"), "a barred vent high on the "
+                   "wall, a paper and a plate caught behind the bars", pic="views/f5/vent"),
+             Thing(None, "Symbol45_525", 690, 432, 112, 72, place_look("Symbol45_525"), "a heap of coal and rubble "
+                   "on the floor, something steel in it", pic="views/f5/heap")]),
     View("f6", "Symbol174_545", "The gated passage: an arch shut by a lattice gate; the service room lies back "
          "through the arch on the left.", bg_f6, [
-             Thing("m1", "Symbol80_612", 200, 150, 92, 92, s.flower_box, "a box with a flower for a dial"),
+             Thing("m1", "Symbol80_612", 200, 150, 92, 92, s.flower_box, "a box with four flower dials"),
              Thing("m2", "Symbol100_572", 190, 290, 100, 100, s.tile_slider, "a sliding-tile panel"),
-             Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with three dials of signs"),
+             Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with four dials of signs"),
              Thing("m4", "asdas_563", 610, 290, 92, 100, s.handle_mechanism, "a gearbox whose handle is missing"),
          ], [Thing(None, "Symbol27_546", 400, 251, 216, 186, s.lattice_gate, "the lattice gate, shut")]),
     View("f7", "Symbol175_621", "The tunnel mouth: the end of the platform, the track running into the bore "
@@ -641,15 +661,15 @@ VIEWS = [
          boards=[("gate", "Symbol245_647", 585, 235)]),
     View("f8", "Symbol176_654", "The workshop: a bench with its vice, the shadow board of the tools, shelves of "
          "jars; the lamp room lies back to the left.", bg_f8, [
-             Thing("m1", "Symbol20_655", 270, 252, 124, 100, s.tool_chest, "a red tool chest with three dials of "
-                  "iron signs"),
+             Thing("m1", "Symbol20_655", 270, 252, 124, 100, s.tool_chest, "a red tool chest with four dials of "
+                  "iron numerals"),
              Thing("m2", "Symbol49_665", 560, 165, 112, 112, s.peg_puzzle, "a board of pegs and holes"),
          ]),
     View("f9", "Symbol177_688", "The lamp room: dark, its lamp bank unlit; the tunnel mouth lies to the left and "
          "the workshop to the right.", bg_f9, [
-             Thing("m1", "Symbol17_723", 500, 180, 100, 100, s.wall_safe, "a safe door set in the wall, one big "
-                  "dial"),
-             Thing("m2", "Symbol12copy_689", 640, 160, 88, 88, s.dot_keys, "nine round keys marked with dots"),
+             Thing("m1", "Symbol17_723", 500, 180, 100, 100, s.wall_safe, "a safe door set in the wall, five number "
+                  "dials"),
+             Thing("m2", "Symbol12copy_689", 640, 160, 88, 88, s.dot_keys, "eight round brass keys in a ring"),
              Thing("m3", "Symbol15_710", 310, 305, 110, 100, s.gear_plate, "gears on a plate, one shaft bare"),
              Thing("m4", "BrokenLamp", 640, 305, 80, 96, s.broken_lamp, "a smashed miner's lamp on a hook; "
                   "nothing to be done with it", closeup=False),

@@ -1,0 +1,61 @@
+#include "game/locks/dial_lock.hpp"
+
+#include "game/game.hpp"
+#include "game/locks/lock_panel.hpp"
+#include "game/scenes/closeup.hpp"
+#include "game/shell/main_timeline.hpp"
+
+namespace qs::game {
+namespace {
+
+constexpr const char* kTapKey = "FunCall";
+
+}  // namespace
+
+DialLock::DialLock(Clip& clip, Game& game, const DialLockSpec& row) : clip_(clip), game_(game), spec_(row) {
+  clip_.addFrameScript(1, [this] { arrive(); });
+}
+
+bool& DialLock::flag(const std::string& name) const { return game_.vars.flagNamed(name, "lock " + spec_.className); }
+
+Clip* DialLock::dial(std::size_t k) const { return panelPart(clip_, "d" + std::to_string(k + 1)); }
+
+void DialLock::arrive() {
+  clip_.stop();
+  if (!flag(spec_.solvedFlag)) DiscountFun();
+}
+
+void DialLock::DiscountFun() {
+  for (std::size_t k = 0; k < spec_.solution.size(); ++k)
+    if (Clip* d = dial(k)) d->arm(PointerEventType::Click, kTapKey, [this, d](const PointerEvent&) { FunCall(*d); });
+}
+
+void DialLock::FunCall(Clip& tapped) {
+  game_.main().playSound("numtext");
+  dclip_ = &tapped;
+  tapped.nextFrame();
+  DiscountFunDone();
+}
+
+void DialLock::DiscountFunDone() {
+  for (std::size_t k = 0; k < spec_.solution.size(); ++k) {
+    const Clip* d = dial(k);
+    if (!d || d->currentFrame() != spec_.solution[k]) return;
+  }
+  for (const std::string& clue : spec_.clueFlags)
+    if (!flag(clue)) return;
+  flag(spec_.solvedFlag) = true;
+  if (spec_.spend) (game_.inventory.*spec_.spend)();
+  for (std::size_t k = 0; k < spec_.solution.size(); ++k)
+    if (Clip* d = dial(k)) d->disarm(PointerEventType::Click, kTapKey);
+  // The solved sequence takes the panel, and this lock with it, off the display list.
+  if (CloseUp* closeUp = closeUpHolding(clip_)) closeUp->solve();
+}
+
+void registerDialLocks(Game& game) {
+  for (const DialLockSpec& row : dialLockTable())
+    game.runtime.behaviours().add(row.className,
+                                  [&game, &row](Clip& c) { return std::make_unique<DialLock>(c, game, row); });
+}
+
+}  // namespace qs::game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/inventory/inventory.hpp"
+
+namespace qs::game {
+
+// What a solved lock takes out of the bar: the clue paper or plate it was opened with.
+using SpendFunction = void (Inventory::*)();
+
+// One dial lock: its dials `d1` .. `dN` must show these frames, and its clues must have been seen.
+struct DialLockSpec {
+  std::string className;
+  std::vector<int> solution;  // the frame of each dial, d1 first
+  std::vector<std::string> clueFlags;
+  std::string solvedFlag;
+  SpendFunction spend = nullptr;
+};
+
+// One press-sequence lock: the button names pressed in order must spell the solution.
+struct SequenceLockSpec {
+  std::string className;
+  std::vector<std::string> buttons;
+  std::string solution;
+  std::string clueFlag;
+  std::string solvedFlag;
+  SpendFunction spend = nullptr;
+  double startDelayMs = 10;
+  bool lightsPressed = false;
+  bool mismatchUnlightsAll = false;
+};
+
+const std::vector<DialLockSpec>& dialLockTable();
+const std::vector<SequenceLockSpec>& sequenceLockTable();
+
+}  // namespace qs::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "game/locks/lock_table.hpp"
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+
+namespace qs::game {
+
+class Game;
+
+// A press-sequence lock panel: the names of the buttons pressed are joined into the entered
+// text, which is compared with the solution character by character after every press.
+class SequenceLock : public Behaviour {
+ public:
+  SequenceLock(Clip& clip, Game& game, const SequenceLockSpec& row);
+
+  void funs3();
+  void fun13(Clip& button);
+
+  [[nodiscard]] const std::string& strr() const { return strr_; }
+  [[nodiscard]] const std::string& strr1() const { return strr1_; }
+  [[nodiscard]] Clip* clip2() const { return clip2_; }
+
+ private:
+  void arrive();
+  void compare();
+  void unlightAll() const;
+  [[nodiscard]] Clip* button(const std::string& name) const;
+  bool& flag(const std::string& name) const;
+
+  Clip& clip_;
+  Game& game_;
+  const SequenceLockSpec& spec_;
+  std::string strr_;
+  std::string strr1_;
+  Clip* clip2_ = nullptr;
+};
+
+void registerSequenceLocks(Game& game);
+
+}  // namespace qs::game

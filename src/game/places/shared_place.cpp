@@ -1,0 +1,104 @@
+#include "game/places/shared_place.hpp"
+
+#include <string>
+
+#include "game/game.hpp"
+#include "game/scenes/closeup.hpp"
+#include "game/shell/main_timeline.hpp"
+#include "runtime/log.hpp"
+
+namespace qs::game {
+
+using Group = SharedPlaceSpec::Group;
+
+namespace {
+
+constexpr int kGroupSize = 4;
+
+}  // namespace
+
+SharedPlace::SharedPlace(Clip& clip, Game& game, const SharedPlaceSpec& row)
+    : clip_(clip), game_(game), spec_(row), parts_(clip, game) {
+  clip_.addFrameScript(1, [this] { arrive(); });
+  clip_.addFrameScript(2, [this] {
+    game_.main().DisabledFunc();
+    if (!spec_.seenFlag.empty()) parts_.flag(spec_.seenFlag) = true;
+  });
+  clip_.addFrameScript(spec_.resultFrame, [this] { arriveResult(); });
+  clip_.addFrameScript(spec_.stopFrame, [this] { clip_.stop(); });
+}
+
+void SharedPlace::arrive() {
+  clip_.stop();
+  if (!parts_.flag(spec_.flag)) {
+    clickfun();
+    return;
+  }
+  if (spec_.group == Group::Screws)
+    clip_.gotoAndStop("ss");
+  else
+    clip_.gotoAndStop(spec_.stopFrame);
+}
+
+void SharedPlace::clickfun() {
+  parts_.armArea("w1", "w1_fun1", [this] { w1_fun1(); });
+}
+
+void SharedPlace::w1_fun1() {
+  if (!game_.inventory.isSelected(spec_.item)) return;
+  if (Clip* icon = parts_.icon(spec_.item)) icon->visible = false;
+  parts_.flag(spec_.flag) = true;
+  spendIfLast();
+  clip_.gotoAndPlay(2);
+}
+
+void SharedPlace::spendIfLast() {
+  if (spec_.group == Group::Screws)
+    game_.inventory.screwFun();
+  else
+    game_.inventory.knifesFun();
+}
+
+void SharedPlace::arriveResult() {
+  game_.main().EnabledFunc();
+  if (Clip* icon = parts_.icon(spec_.item)) icon->visible = true;
+  testGroup();
+}
+
+bool SharedPlace::allOf(const char* stem) const {
+  for (int k = 1; k <= kGroupSize; ++k)
+    if (!parts_.flag(stem + std::to_string(k))) return false;
+  return true;
+}
+
+void SharedPlace::testGroup() {
+  switch (spec_.group) {
+    case Group::Screws:
+      if (!allOf("screw_hitted")) return;
+      game_.vars.all_screw_hitted = true;
+      // The solved sequence takes the cover plate's panel, and this place with it, away.
+      if (CloseUp* closeUp = parts_.closeUpAbove(2)) closeUp->solve();
+      return;
+    case Group::KnifeSlots: {
+      if (!allOf("knifes_hitted")) return;
+      game_.vars.all_knife_hitted = true;
+      Clip* board = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
+      if (!board) {
+        logWarning(parts_.who() + " lies on no board");
+        return;
+      }
+      board->gotoAndStop("ss");
+      return;
+    }
+    case Group::IronPlate:
+      return;
+  }
+}
+
+void registerSharedPlaces(Game& game) {
+  for (const SharedPlaceSpec& row : sharedPlaceTable())
+    game.runtime.behaviours().add(row.className,
+                                  [&game, &row](Clip& c) { return std::make_unique<SharedPlace>(c, game, row); });
+}
+
+}  // namespace qs::game

@@ -1,0 +1,42 @@
+#include "game/places/switch_box.hpp"
+
+#include "game/game.hpp"
+#include "game/places/place_parts.hpp"
+#include "game/shell/main_timeline.hpp"
+
+namespace qs::game {
+namespace {
+
+constexpr const char* kLeverKey = "w2_clk";
+
+}  // namespace
+
+void SwitchBox::show() {
+  if (game_.vars.switch_clicked) {
+    if (!game_.vars.flowers_seen) playFeedback();
+    return;
+  }
+  parts_.armArea("w2", kLeverKey, [this] { w2_clk(); });
+}
+
+void SwitchBox::w2_clk() {
+  Clip* lever = parts_.partClip("w2");
+  if (lever) lever->disarm(PointerEventType::Click, kLeverKey);
+  game_.vars.switch_clicked = true;
+  if (lever) lever->gotoAndStop(2);
+  game_.main().DisabledFunc();
+  game_.runtime.setTimeout(clip_, kFeedbackDelayMs, [this] { playFeedback(); });
+}
+
+void SwitchBox::playFeedback() const {
+  if (Clip* feedback = parts_.partClip("tft")) feedback->gotoAndPlay(2);
+}
+
+SwitchFeedback::SwitchFeedback(Clip& clip, Game& game) {
+  clip.addFrameScript(1, [&clip] { clip.stop(); });
+  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(); });
+  clip.addFrameScript(kUnlockFrame, [&game] { game.main().EnabledFunc(); });
+  clip.addFrameScript(kLastFrame, [&clip] { clip.stop(); });
+}
+
+}  // namespace qs::game

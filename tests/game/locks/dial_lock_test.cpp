@@ -1,0 +1,151 @@
+#include "game/locks/dial_lock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/locks/lock_fixture.hpp"
+
+namespace qs {
+namespace {
+
+struct DialCase {
+  const char* lock;
+  int view;
+  int spot;
+  std::vector<int> solution;
+  std::vector<const char*> clues;
+  const char* solved;
+  int spent;  // the item the lock takes out of the bar; 0 for none
+};
+
+const DialCase kDialLocks[] = {
+    {"Symbol178_68", test::kMain, 1, {3, 2, 1, 4}, {"crab_seen"}, "crab_used", 0},
+    {"Symbol183_95", test::kMain, 4, {2, 5, 6, 6, 7}, {"hello_seen"}, "hello_used", 30},
+    {"Symbol184_86", test::kMain, 5, {4, 10, 7}, {"num_396_seen"}, "num_396_used", 0},
+    {"Symbol186_330", test::kF1, 1, {11, 2, 8, 12}, {"fser_seen"}, "fser_used", 0},
+    {"Symbol190_304", test::kF1, 5, {2, 2, 7, 5, 1}, {"ssdya_seen"}, "ssdya_used", 23},
+    {"Symbol199_474", test::kF4, 3, {3, 1, 4, 1}, {"need1", "need2"}, "need_used", 0},
+    {"Symbol203_536", test::kF5, 2, {4, 7, 2, 10}, {"swen_seen"}, "swen_used", 0},
+    {"Symbol204_613", test::kF6, 1, {6, 7, 4, 2}, {"flowers_seen"}, "flowers_used", 0},
+    {"Symbol206_550", test::kF6, 3, {5, 3, 1, 7}, {"shapes_seen"}, "shapes_used", 22},
+    {"Symbol208_628", test::kF7, 1, {7, 1, 3, 1}, {"arrow_drum_seen"}, "arrow_drum_used", 0},
+    {"Symbol213_656", test::kF8, 1, {4, 2, 5, 3}, {"iron_shapes_seen"}, "iron_shapes_used", 26},
+    {"Symbol215_725",
+     test::kF9,
+     1,
+     {4, 10, 6, 7, 8},
+     {"wall_seen1", "wall_seen2", "wall_seen3", "wall_seen4", "wall_seen5"},
+     "wall_used",
+     0},
+};
+
+std::string dialName(std::size_t k) { return "d" + std::to_string(k + 1); }
+
+class DialLockTest : public test::LockFixture {
+ protected:
+  void openCase(const DialCase& c, bool cluesSeen) {
+    std::map<std::string, StoreValue> flags;
+    for (const char* clue : c.clues) flags[clue] = cluesSeen;
+    openLock(c.view, c.spot, flags);
+    if (c.spent) give(c.spent);
+  }
+  // Taps every dial from frame 1 up to its step of the solution.
+  void enter(const DialCase& c) {
+    for (std::size_t k = 0; k < c.solution.size(); ++k)
+      for (int t = 1; t < c.solution[k]; ++t) press(dialName(k));
+  }
+  int taps(const DialCase& c) {
+    int n = 0;
+    for (int s : c.solution) n += s - 1;
+    return n;
+  }
+};
+
+class EachDialLock : public DialLockTest, public ::testing::WithParamInterface<DialCase> {};
+
+TEST_P(EachDialLock, OpensOnItsCodeOnlyOnceItsCluesAreSeenAndSpendsTheClue) {
+  const DialCase& c = GetParam();
+  openCase(c, false);
+  ASSERT_EQ(clip(panelPath())->className(), c.lock);
+  const int before = numtexts();
+  enter(c);
+  EXPECT_EQ(numtexts() - before, taps(c)) << "every tap sounds";
+  for (std::size_t k = 0; k < c.solution.size(); ++k) EXPECT_EQ(part(dialName(k)).currentFrame(), c.solution[k]);
+  EXPECT_FALSE(flag(c.solved)) << "the code without the clue opens nothing";
+  EXPECT_EQ(closeUpClip().currentFrame(), 2);
+
+  reopen();
+  for (std::size_t k = 0; k < c.solution.size(); ++k)
+    EXPECT_EQ(part(dialName(k)).currentFrame(), 1) << "a new opening starts every dial again";
+  for (const char* clue : c.clues) flag(clue) = true;
+  enter(c);
+  EXPECT_TRUE(flag(c.solved));
+  EXPECT_EQ(closeUpClip().currentLabel(), "s1");
+  if (c.spent) {
+    EXPECT_FALSE(held(c.spent)) << "the clue leaves the bar";
+  }
+}
+
+TEST_P(EachDialLock, IsBuiltUnarmedOnceSolved) {
+  const DialCase& c = GetParam();
+  openCase(c, true);
+  flag(c.solved) = true;
+  Clip& again = host(c.lock, "again");
+  for (std::size_t k = 0; k < c.solution.size(); ++k) {
+    DisplayObject* dial = again.child(dialName(k));
+    ASSERT_NE(dial, nullptr);
+    EXPECT_FALSE(armed(*dial)) << dialName(k);
+  }
+}
+
+TEST_P(EachDialLock, NeedsEveryOneOfItsClues) {
+  const DialCase& c = GetParam();
+  openCase(c, true);
+  flag(c.clues.back()) = false;
+  enter(c);
+  EXPECT_FALSE(flag(c.solved));
+}
+
+INSTANTIATE_TEST_SUITE_P(DialLocks, EachDialLock, ::testing::ValuesIn(kDialLocks),
+                         [](const auto& p) { return std::string(p.param.lock); });
+
+const DialCase& ticketMachine() { return kDialLocks[3]; }  // d4 must show its last frame, 12
+
+TEST_F(DialLockTest, ADialStopsOnItsLastFrameAndNeverComesBack) {
+  openCase(kDialLocks[0], false);
+  Clip& d1 = part("d1");
+  const int last = d1.totalFrames();
+  for (int t = 0; t < last + 2; ++t) press("d1");
+  EXPECT_EQ(d1.currentFrame(), last);
+  EXPECT_EQ(clip(panelPath())->behaviourAs<game::DialLock>()->Dclip(), &d1);
+}
+
+TEST_F(DialLockTest, ATapOnADialAtItsLastFrameStillSoundsAndOpensOnceTheClueIsSeen) {
+  const DialCase& c = ticketMachine();
+  openCase(c, false);
+  enter(c);
+  ASSERT_EQ(part("d4").currentFrame(), part("d4").totalFrames());
+  EXPECT_FALSE(flag(c.solved));
+  flag("fser_seen") = true;
+  EXPECT_FALSE(flag(c.solved)) << "the check runs only after a tap";
+  const int before = numtexts();
+  press("d4");
+  EXPECT_EQ(numtexts(), before + 1);
+  EXPECT_TRUE(flag(c.solved));
+}
+
+TEST_F(DialLockTest, ADialPushedPastItsStepSpoilsTheCodeForThisOpening) {
+  const DialCase& c = kDialLocks[0];  // d3 must be left on 1
+  openCase(c, true);
+  press("d3");
+  enter(c);
+  EXPECT_FALSE(flag(c.solved));
+  reopen();
+  enter(c);
+  EXPECT_TRUE(flag(c.solved));
+}
+
+}  // namespace
+}  // namespace qs

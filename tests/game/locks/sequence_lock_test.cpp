@@ -1,0 +1,186 @@
+#include "game/locks/sequence_lock.hpp"
+#include "support/log_capture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/locks/lock_fixture.hpp"
+
+namespace qs {
+namespace {
+
+struct SequenceCase {
+  const char* lock;
+  int view;
+  int spot;
+  std::vector<const char*> presses;
+  const char* clue;
+  const char* solved;
+  int spent;  // 0 for none
+  double startDelayMs;
+};
+
+const SequenceCase kSequenceLocks[] = {
+    {"Symbol191_355", test::kF1, 7, {"m1", "m2", "m2", "m1"}, "colors_seen", "colors_used", 0, 10},
+    {"Symbol194_402", test::kF3, 5, {"m1", "m2", "m3", "m4", "m5", "m6", "m7"}, "numbers_seen", "numbers_used", 8, 10},
+    {"Symbol198_463",
+     test::kF4,
+     2,
+     {"m1", "m2", "m3", "m4", "m5", "m9", "m10", "m11", "m12", "m16"},
+     "box_seen",
+     "box_used",
+     27,
+     100},
+    {"Symbol202_491",
+     test::kF5,
+     1,
+     {"m1", "m7", "m2", "m4",  "m5", "m9", "m10", "m12", "n2", "n8",  "n4", "n1",
+      "n5", "n7", "n6", "n12", "s1", "s8", "s3",  "s11", "s4", "s10", "s5", "s7"},
+     "paper_seen",
+     "paper_used",
+     14,
+     100},
+    {"Symbol216_690", test::kF9, 2, {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"}, "dots_seen", "dots_used", 0, 10},
+};
+
+class SequenceLockTest : public test::LockFixture {
+ protected:
+  void openCase(const SequenceCase& c, bool clueSeen) {
+    openLock(c.view, c.spot, {{c.clue, clueSeen}});
+    if (c.spent) give(c.spent);
+  }
+  void enter(const SequenceCase& c) {
+    for (const char* b : c.presses) press(b);
+  }
+  game::SequenceLock& lock() { return *clip(panelPath())->behaviourAs<game::SequenceLock>(); }
+  std::string solution(const SequenceCase& c) {
+    std::string s;
+    for (const char* b : c.presses) s += b;
+    return s;
+  }
+};
+
+class EachSequenceLock : public SequenceLockTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(EachSequenceLock, ASequenceEnteredBeforeTheClueStaysUntilTheNextPressAndOpensNothing) {
+  const SequenceCase& c = GetParam();
+  openCase(c, false);
+  ASSERT_EQ(clip(panelPath())->className(), c.lock);
+  EXPECT_EQ(lock().strr1(), solution(c));
+  const int before = numtexts();
+  enter(c);
+  EXPECT_EQ(numtexts() - before, static_cast<int>(c.presses.size()));
+  EXPECT_EQ(lock().strr(), solution(c));
+  EXPECT_FALSE(flag(c.solved));
+  flag(c.clue) = true;
+  press(c.presses[0]);
+  EXPECT_EQ(lock().strr(), "") << "a press past the end clears the entry";
+  EXPECT_FALSE(flag(c.solved)) << "seeing the clue later opens nothing by itself";
+}
+
+TEST_P(EachSequenceLock, OpensOnItsSequenceOnceTheClueIsSeenAndSpendsTheClue) {
+  const SequenceCase& c = GetParam();
+  openCase(c, true);
+  enter(c);
+  EXPECT_TRUE(flag(c.solved));
+  EXPECT_EQ(closeUpClip().currentLabel(), "s1");
+  if (c.spent) {
+    EXPECT_FALSE(held(c.spent)) << "the clue leaves the bar";
+  }
+}
+
+TEST_P(EachSequenceLock, ArmsItsButtonsAfterItsStartDelayAndNotAtAllOnceSolved) {
+  const SequenceCase& c = GetParam();
+  openCase(c, true);
+  Clip& fresh = host(c.lock, "fresh");
+  DisplayObject* first = fresh.child(c.presses[0]);
+  ASSERT_NE(first, nullptr);
+  harness->advance(c.startDelayMs - 1);
+  EXPECT_FALSE(armed(*first));
+  harness->advance(1);
+  EXPECT_TRUE(armed(*first));
+
+  flag(c.solved) = true;
+  Clip& solved = host(c.lock, "solved");
+  harness->advance(c.startDelayMs * 2);
+  for (const char* b : c.presses) EXPECT_FALSE(armed(*solved.child(b))) << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(SequenceLocks, EachSequenceLock, ::testing::ValuesIn(kSequenceLocks),
+                         [](const auto& p) { return std::string(p.param.lock); });
+
+const SequenceCase& colours() { return kSequenceLocks[0]; }
+const SequenceCase& junctionBox() { return kSequenceLocks[2]; }
+const SequenceCase& relays() { return kSequenceLocks[3]; }
+
+TEST_F(SequenceLockTest, AWrongPressClearsTheWholeEntryItselfIncluded) {
+  openCase(colours(), true);
+  press("m1");
+  press("m1");
+  EXPECT_EQ(lock().strr(), "");
+  press("m2");
+  EXPECT_EQ(lock().strr(), "") << "the next attempt must begin with the first button";
+  enter(colours());
+  EXPECT_TRUE(flag("colors_used"));
+}
+
+TEST_F(SequenceLockTest, AButtonWhoseNameBeginsTheDueNameIsClearedOnlyAtTheNextPress) {
+  openCase(junctionBox(), true);
+  for (const char* b : {"m1", "m2", "m3", "m4", "m5", "m9"}) press(b);
+  press("m1");  // m10 is due
+  EXPECT_EQ(lock().strr(), "m1m2m3m4m5m9m1");
+  press("m1");
+  EXPECT_EQ(lock().strr(), "");
+  enter(junctionBox());
+  EXPECT_TRUE(flag("box_used"));
+}
+
+TEST_F(SequenceLockTest, TheJunctionBoxKeepsItsPressedKeysLitThroughAMismatch) {
+  openCase(junctionBox(), true);
+  press("m1");
+  press("m6");
+  EXPECT_EQ(lock().strr(), "");
+  EXPECT_EQ(part("m1").currentFrame(), 2);
+  EXPECT_EQ(part("m6").currentFrame(), 2);
+  EXPECT_EQ(lock().clip2(), &part("m6"));
+}
+
+TEST_F(SequenceLockTest, TheRelayBoardUnlightsEveryButtonOnAMismatch) {
+  openCase(relays(), true);
+  press("m1");
+  press("m7");
+  EXPECT_EQ(part("m7").currentFrame(), 2);
+  press("s12");
+  EXPECT_EQ(lock().strr(), "");
+  for (const char* row : {"m", "n", "s"})
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(part(row + std::to_string(k)).currentFrame(), 1) << row << k;
+}
+
+TEST_F(SequenceLockTest, TheColourPanelWithoutACloseButtonWorksInsideTheColourCloseUp) {
+  openCase(colours(), true);
+  Clip& second = host("Symbol191_361", "second");
+  EXPECT_EQ(second.child("cls"), nullptr);
+  harness->advance(10);
+  for (const char* b : colours().presses) ASSERT_EQ(harness->tap("layer.m7.second." + std::string(b)), "") << b;
+  EXPECT_TRUE(flag("colors_used"));
+  EXPECT_EQ(closeUpClip().currentLabel(), "s1");
+}
+
+TEST_F(SequenceLockTest, APanelOutsideAnyCloseUpIsSolvedWithAWarningAndNothingElse) {
+  openCase(colours(), true);
+  auto stray = harness->runtime().createClip("Symbol191_361");
+  stray->name = "stray";
+  clip("layer")->addChild(stray);
+  stray->enterFirstFrame();
+  harness->advance(10);
+  test::LogCapture log;
+  for (const char* b : colours().presses) ASSERT_EQ(harness->tap("layer.stray." + std::string(b)), "") << b;
+  EXPECT_TRUE(flag("colors_used"));
+  EXPECT_TRUE(log.mentions("Symbol191_361 lies in no close-up"));
+  EXPECT_EQ(closeUpClip().currentFrame(), 2) << "the open close-up is not the stray panel's";
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,540 @@
+#!/usr/bin/env python3
+"""Draws the station's code locks and writes their panels: the twelve dial locks, the six
+press-sequence locks and the hexagon sockets whose buttons reveal the cabinet's code.
+
+Every dial is a clip whose frame k shows FACES[kind][k - 1] of codes.py; every button stands
+where codes.py puts it, from the middle of the panel's content box. Each panel is a whole
+close-up panel: the board at P, a backdrop, the dials or buttons, the title and the close
+button. Run from the repository root, then run closeups.py so that panels.json gives these
+classes up:
+
+    python3 tools/art/locks.py && python3 tools/art/closeups.py
+
+It rewrites assets/pictures/locks/**.svg, assets/library/locks.json and docs/spoilers.md.
+"""
+
+import math
+import shutil
+
+import closeups as cu
+import clue_marks as cm
+import codes
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, brass_fill, screw, shade_fill,
+                      shadow_rect, shape_mark)
+from palette import (AMBER, BRASS_DARK, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
+                     RED, ROOT, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, mix, num, picture, polygon, rect,
+                     text_field, write_library, write_svg)
+
+FACE_R = 50          # faces are drawn on a disc of this radius and scaled to their dial
+INK = NIGHT
+HINT_SIZE = 13
+DIAL_HINT = "Dials turn one way only: close the box to start again."
+KEY_HINT = "Press in order: a wrong press starts the entry again."
+
+
+def closeup_of(panel):
+    return next(c for c in cu.CLOSEUPS if c.panel == panel)
+
+
+# --- dial faces ---------------------------------------------------------------------------------
+
+TEXT_KINDS = {"digits", "numbers", "letters", "roman"}
+
+
+def face_body(kind, k):
+    """Frame k of a dial of this kind, on a disc of FACE_R round the origin (pictures only)."""
+    value = codes.FACES[kind][k - 1]
+    r = FACE_R
+    if kind == "pips":
+        return cm.pips(value, 0, 0, r * 0.42, lambda x, y: [circle(x, y, r * 0.13, INK)])
+    if kind == "clock":
+        return cm.clock_hand(value, 0, 0, r * 0.86)
+    if kind == "needle":
+        return cm.needle_rose(value, 0, 0, r)
+    if kind == "arrows":
+        return cm.arrow(value, 0, 0, r * 0.62, INK)
+    if kind == "shapes":
+        return cm.sign(value, 0, 0, r * 0.5, INK)
+    if kind == "flowers":
+        return cm.flower_face(*value, 0, 0, r * 0.78)
+    raise ValueError(kind)
+
+
+def face_pictures(kind):
+    for k in range(1, len(codes.FACES[kind]) + 1):
+        write_svg(f"locks/faces/{kind}_{k}", (-FACE_R, -FACE_R, 2 * FACE_R, 2 * FACE_R), face_body(kind, k))
+
+
+def draw_dial_bezel(g, r):
+    """A dial: a brass ring round a cream face, a red mark at the top where it reads."""
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 4, SOOT, opacity=0.5),
+            circle(0, 0, r + 4, brass_fill(g, -r - 4, r + 4), stroke=BRASS_DARK, stroke_width=2),
+            circle(0, 0, r * 0.86, CREAM, stroke=mix(BRASS_DARK, SOOT, 0.3), stroke_width=2),
+            circle(-r * 0.3, -r * 0.34, r * 0.24, "#ffffff", opacity=0.1)]
+    for k in range(16):
+        a = math.radians(k * 22.5 + 11.25)
+        body.append(circle(math.sin(a) * (r + 0.5), -math.cos(a) * (r + 0.5), 2, BRASS_DARK, opacity=0.6))
+    body.append(polygon([(-7, -r - 9), (7, -r - 9), (0, -r + 1)], RED, stroke=mix(RED, SOOT, 0.4), stroke_width=1))
+    return body
+
+
+def dial_radius(n):
+    """Dials as large as the box's width lets them be: a finger takes any of them."""
+    return min(50, dial_pitch(n) / 2 - 8)
+
+
+def dial_pitch(n):
+    return (cu.CONTENT[2] - 40) / n
+
+
+def dial_class(lock, r):
+    kind = codes.DIAL_LOCKS[lock]["faces"]
+    faces = codes.FACES[kind]
+    children = [picture(f"locks/dials/bezel_{num(r)}")]
+    inner = r * 0.86
+    if kind == "needle":
+        inner = r * 0.62
+        for n in range(1, 13):
+            a = math.radians(n % 12 * 30)
+            size = 12
+            x, y = math.sin(a) * r * 0.73, -math.cos(a) * r * 0.73
+            children.append(text_field(FONT_LABEL, size, INK, x - 12, y - LETTER_MIDDLE * size, 24, size + 4, str(n),
+                                       align="center"))
+    for k, value in enumerate(faces, start=1):
+        if kind in TEXT_KINDS:
+            text = str(value)
+            size = round(min(inner * 1.1, inner * 2.9 / max(1.6, len(text))))
+            child = text_field(FONT_TITLE, size, INK, -inner, -LETTER_MIDDLE * size, 2 * inner, size * 1.3, text,
+                               align="center")
+        else:
+            s = round(inner / FACE_R, 3)
+            child = picture(f"locks/faces/{kind}_{k}", scaleX=s, scaleY=s)
+        child.update({"from": k, "to": k})
+        children.append(child)
+    return {"frames": len(faces), "children": children}
+
+
+# --- backdrops --------------------------------------------------------------------------------
+
+# The face each lock's front plate is painted in, as its fixture looks in the view.
+PLATE = {
+    "Symbol178_68": ENAMEL_RED, "Symbol183_95": mix(TILE_BLUE, TILE_GREEN, 0.4), "Symbol184_86": STEEL_DARK,
+    "Symbol186_330": TILE_GREEN, "Symbol190_304": mix(RED, DEEP, 0.45),
+    "Symbol199_474": mix(STEEL_DARK, TILE_GREEN, 0.3),
+    "Symbol203_536": mix(TILE_GREEN, DEEP, 0.35), "Symbol204_613": mix(RED, DEEP, 0.5),
+    "Symbol206_550": mix(TILE_BLUE, DEEP, 0.3), "Symbol208_628": mix(RED, SOOT, 0.35), "Symbol213_656": ENAMEL_RED,
+    "Symbol215_725": mix(STEEL_DARK, SOOT, 0.2), "Symbol191_355": DEEP, "Symbol194_402": STEEL_DARK,
+    "Symbol198_463": mix(TILE_BLUE, SOOT, 0.2), "Symbol202_491": IRON, "Symbol216_690": mix(TILE_GREEN, SOOT, 0.35),
+    "Symbol68_419": STEEL_DARK,
+}
+
+# The plate each panel's content stands on, from the content box's middle; the hint line, where
+# there is one, goes below it. The busier layouts fill the whole box and go without a hint.
+PLATE_BOX = (-250, -108, 500, 190)
+FULL_BOX = (-250, -118, 500, 236)
+PLATE_BOXES = {"Symbol194_402": FULL_BOX, "Symbol198_463": FULL_BOX, "Symbol216_690": FULL_BOX,
+               "Symbol68_419": (-250, -118, 500, 212)}
+
+
+def plate_box(panel):
+    return PLATE_BOXES.get(panel, PLATE_BOX)
+
+
+def draw_plate(g, face, box):
+    x, y, w, h = box
+    body = [shadow_rect(x, y, w, h, 10), rect(x, y, w, h, brass_fill(g, y, y + h), rx=10),
+            rect(x + 6, y + 6, w - 12, h - 12, shade_fill(g, face, y, y + h), rx=7),
+            rect(x + 6, y + 6, w - 12, 4, CREAM, opacity=0.22, rx=2)]
+    for sx in (x + 16, x + w - 16):
+        for sy in (y + 16, y + h - 16):
+            body += screw(sx, sy, 4.5)
+    return body
+
+
+def panel_frame(c, extra_children, frames=1, close=True, hint=DIAL_HINT, hint_span=None):
+    """A whole close-up panel around its content: board, plate, content, hint, title, close button."""
+    px, py = c.board_at
+    mx, my = content_middle(c)
+    children = [picture("closeups/panels/board", px, py), picture(f"locks/plates/{c.panel}", mx, my)]
+    children += extra_children
+    if hint:
+        x, y, w, h = plate_box(c.panel)
+        hy = my + y + h + 6
+        line = text_field(FONT_BODY, HINT_SIZE, CREAM, mx - 250, hy, 500, 36, hint, align="center", wrap=True)
+        if hint_span:
+            line.update({"from": hint_span[0], "to": hint_span[1]})
+        children.append(line)
+    children.append(text_field(FONT_TITLE, cu.TITLE_SIZE, CREAM, px - 190,
+                               py + cu.HEADER_Y - LETTER_MIDDLE * cu.TITLE_SIZE, 380, math.ceil(cu.TITLE_SIZE * 1.3),
+                               c.title, align="center", name="title"))
+    if close:
+        children.append({"name": "cls", "clip": cu.CLOSE_BUTTON, "x": round(px + cu.CLOSE_AT[0], 2),
+                         "y": round(py + cu.CLOSE_AT[1], 2)})
+    return {"frames": frames, "children": children}
+
+
+def content_middle(c):
+    px, py = c.board_at
+    return px + cu.CONTENT_MIDDLE[0], py + cu.CONTENT_MIDDLE[1]
+
+
+def at(c, dx, dy, **extra):
+    mx, my = content_middle(c)
+    return {"x": round(mx + dx, 2), "y": round(my + dy, 2), **extra}
+
+
+# --- dial locks ---------------------------------------------------------------------------------
+
+DIAL_Y = -16
+
+
+def dial_lock(lock):
+    c = closeup_of(lock)
+    n = len(codes.DIAL_LOCKS[lock]["solution"])
+    r = dial_radius(n)
+    pitch = dial_pitch(n)
+    dials = [{"name": f"d{k + 1}", "clip": f"{lock}_dial", **at(c, (k - (n - 1) / 2) * pitch, DIAL_Y)}
+             for k in range(n)]
+    return panel_frame(c, dials), r
+
+
+# --- sequence locks -----------------------------------------------------------------------------
+
+def draw_colour_button(g, spec):
+    r = 44
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 6, SOOT, opacity=0.5),
+            circle(0, 0, r + 6, brass_fill(g, -r - 6, r + 6), stroke=BRASS_DARK, stroke_width=2)]
+    face = shade_fill(g, spec["colour"], -r, r)
+    if spec["shape"] == "circle":
+        body.append(circle(0, 0, r - 4, face, stroke=mix(spec["colour"], SOOT, 0.4), stroke_width=3))
+    else:
+        body.append(rect(-r * 0.72, -r * 0.72, r * 1.44, r * 1.44, face, rx=6, stroke=mix(spec["colour"], SOOT, 0.4),
+                         stroke_width=3))
+    body.append(ellipse(-r * 0.25, -r * 0.3, r * 0.28, r * 0.16, "#ffffff", opacity=0.35))
+    return body
+
+
+def colour_lock(close):
+    """The colour panel of the colour close-up; its second panel is the same without the close button."""
+    c = closeup_of("Symbol191_355")
+    mx, my = content_middle(c)
+    buttons = []
+    for name, spec in codes.COLOUR_BUTTONS.items():
+        dx, dy = spec["at"]
+        buttons.append({"name": name, "clip": f"Symbol191_355_{spec['word']}", **at(c, dx, dy - 14)})
+        buttons.append(text_field(FONT_TITLE, 18, CREAM, mx + dx - 60, my + dy + 44, 120, 24, spec["word"].upper(),
+                                  align="center"))
+    return panel_frame(c, buttons, close=close, hint=KEY_HINT)
+
+
+def draw_stud(g):
+    """A keypad stud: all seven look alike, so only their places tell them apart."""
+    r = 24
+    return [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5),
+            circle(0, 0, r + 3, BRASS_DARK),
+            circle(0, 0, r, shade_fill(g, STEEL, -r, r), stroke=mix(STEEL, SOOT, 0.4), stroke_width=2),
+            circle(0, 0, r * 0.55, "none", stroke=mix(STEEL, SOOT, 0.35), stroke_width=2),
+            ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.35)]
+
+
+def draw_box_key(g, lit):
+    w, h = 54, 44
+    face = mix(AMBER, CREAM, 0.3) if lit else mix(TILE_BLUE, STEEL, 0.5)
+    body = [rect(-w / 2 + SHADOW_DX, -h / 2 + SHADOW_DY, w, h, SOOT, rx=7, opacity=0.5)]
+    if lit:
+        body.append(rect(-w / 2 - 5, -h / 2 - 5, w + 10, h + 10, AMBER, rx=10, opacity=0.45))
+    body += [rect(-w / 2, -h / 2, w, h, BRASS_DARK, rx=7),
+             rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, shade_fill(g, face, -h / 2, h / 2), rx=5)]
+    if lit:
+        body += [circle(0, 0, 9, "#ffffff", opacity=0.9), circle(0, 0, 14, "none", stroke="#ffffff", stroke_width=2,
+                                                                    opacity=0.7)]
+    else:
+        body.append(circle(0, 0, 6, mix(STEEL_DARK, SOOT, 0.3)))
+    return body
+
+
+def draw_relay_key(g, lit):
+    w, h = 34, 46
+    body = [rect(-w / 2 + 2, -h / 2 + 3, w, h, SOOT, rx=5, opacity=0.5)]
+    if lit:
+        body.append(rect(-w / 2 - 3, -h / 2 - 3, w + 6, h + 6, AMBER, rx=7, opacity=0.5))
+    body += [rect(-w / 2, -h / 2, w, h, BRASS_DARK, rx=5),
+             rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, mix(AMBER, CREAM, 0.35) if lit else mix(IRON, STEEL, 0.35),
+                  rx=3)]
+    if lit:
+        body += [rect(-6, -15, 12, 30, "#ffffff", rx=3, opacity=0.9)]
+    else:
+        body += [rect(-4, -12, 8, 24, SOOT, rx=2, opacity=0.6)]
+    return body
+
+
+def draw_dot_key(g):
+    r = 24
+    return [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5), circle(0, 0, r + 3, BRASS_DARK),
+            circle(0, 0, r, brass_fill(g, -r, r)), circle(0, 0, r * 0.35, BRASS_DARK),
+            ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.4)]
+
+
+def placed_buttons(c, layout, cls, dy=0):
+    return [{"name": name, "clip": cls, **at(c, x, y + dy)} for name, (x, y) in layout.items()]
+
+
+def relay_signs(g):
+    """The sign at the left of each row, drawn on the plate."""
+    body = []
+    for r, (row, kind, colour) in enumerate(codes.RELAY_ROWS):
+        x, y = codes.RELAY_AT[f"{row}1"]
+        body += [circle(x - 34, y, 15, CREAM, stroke=BRASS_DARK, stroke_width=2)]
+        body += shape_mark(kind, x - 34, y, 10, colour)
+    return body
+
+
+def sequence_panels():
+    out = {
+        "Symbol191_355": colour_lock(True),
+        "Symbol191_361": colour_lock(False),
+    }
+    c = closeup_of("Symbol194_402")
+    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_stud", -16),
+                                       hint=None)
+    c = closeup_of("Symbol198_463")
+    out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -4), hint=None)
+    c = closeup_of("Symbol202_491")
+    out["Symbol202_491"] = panel_frame(c, placed_buttons(c, codes.RELAY_AT, "Symbol202_491_key"), hint=KEY_HINT)
+    c = closeup_of("Symbol216_690")
+    out["Symbol216_690"] = panel_frame(c, placed_buttons(c, codes.DOT_KEYS, "Symbol216_690_key", -4), hint=None)
+    return out
+
+
+# --- the hexagon sockets ------------------------------------------------------------------------
+
+HEX_R = 42
+SOCKETS = {"b1": (-96, -62), "b2": (96, -62)}
+CLUE_BUTTONS = {"d1": (-96, 10), "d2": (96, 10)}
+REVEALS = {"n1": (-96, 64), "n2": (96, 64)}
+REVEAL_W, REVEAL_H = 170, 40
+
+
+def draw_socket(g, seated):
+    body = [polygon([(x + 3, y + 4) for x, y in cm.regular(0, 0, HEX_R + 6, 6, 30)], SOOT, opacity=0.45),
+            polygon(cm.regular(0, 0, HEX_R + 6, 6, 30), brass_fill(g, -HEX_R, HEX_R), stroke=BRASS_DARK,
+                    stroke_width=2)]
+    if seated:
+        fill = g.linear(0, -HEX_R, 0, HEX_R, [(0, mix(SOOT, STEEL, 0.3), 1), (1, SOOT, 1)])
+        body += [polygon(cm.regular(0, 0, HEX_R - 2, 6, 30), fill, stroke=mix(STEEL, CREAM, 0.3), stroke_width=4),
+                 polygon(cm.regular(0, 0, HEX_R * 0.6, 6, 30), "none", stroke=mix(SOOT, CREAM, 0.35), stroke_width=2),
+                 ellipse(-HEX_R * 0.3, -HEX_R * 0.4, HEX_R * 0.34, HEX_R * 0.13, "#ffffff", opacity=0.45)]
+    else:
+        body += [polygon(cm.regular(0, 0, HEX_R - 2, 6, 30), mix(NIGHT, SOOT, 0.5)),
+                 polygon(cm.regular(0, 0, HEX_R - 10, 6, 30), "none", stroke=AMBER, stroke_width=2,
+                         stroke_dasharray="6 5", opacity=0.6)]
+    return body
+
+
+def draw_black_place(g):
+    """Where the black pieces are put: a faint frame round both sockets."""
+    return [rect(-200, -44, 400, 88, AMBER, rx=14, opacity=0.06),
+            rect(-200, -44, 400, 88, "none", rx=14, stroke=AMBER, stroke_width=2, stroke_dasharray="10 8",
+                 opacity=0.45)]
+
+
+def draw_clue_button(g):
+    r = 24
+    return [circle(SHADOW_DX, SHADOW_DY, r + 4, SOOT, opacity=0.5), circle(0, 0, r + 4, BRASS_DARK),
+            circle(0, 0, r, shade_fill(g, RED, -r, r)),
+            ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.4)]
+
+
+def draw_reveal_window(g):
+    w, h = REVEAL_W, REVEAL_H
+    return [rect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, BRASS_DARK, rx=6),
+            rect(-w / 2, -h / 2, w, h, mix(NIGHT, TILE_GREEN, 0.15), rx=4)]
+
+
+def reveal_class(text, frames):
+    """The code half glows up in the window from frame 2 and stays to the end."""
+    size = 26
+    lit = text_field(FONT_TITLE, size, AMBER, -REVEAL_W / 2, -LETTER_MIDDLE * size, REVEAL_W, size * 1.3, text,
+                     align="center")
+    lit.pop("x"), lit.pop("y")
+    lit.update({"from": 2, "to": frames,
+                "keys": [{"frame": 2, "x": -REVEAL_W / 2, "y": round(-LETTER_MIDDLE * size, 1), "alpha": 0,
+                          "tween": True},
+                         {"frame": 12, "x": -REVEAL_W / 2, "y": round(-LETTER_MIDDLE * size, 1), "alpha": 1}]})
+    return {"frames": frames, "children": [picture("locks/hexagon/window"), lit]}
+
+
+REVEAL_FRAMES = {"Symbol70copy2_421": 30, "Symbol70copy_425": 28}
+
+
+def hexagon_panel():
+    c = closeup_of("Symbol68_419")
+    parts = [{"name": name, "clip": "Symbol68_419_socket", **at(c, x, y)} for name, (x, y) in SOCKETS.items()]
+    parts.append({"name": "w1", "clip": "Symbol68_419_place", "from": 1, "to": 1,
+                  **at(c, 0, SOCKETS["b1"][1])})
+    mx, my = content_middle(c)
+    for name, (x, y) in CLUE_BUTTONS.items():
+        parts.append({"name": name, "clip": "Symbol68_419_button", "from": 2, "to": 2, **at(c, x, y)})
+    for name, (x, y) in REVEALS.items():
+        parts.append({"name": name, "clip": codes.NEED_REVEALS[name][0], "from": 2, "to": 2, **at(c, x, y)})
+    parts.append(text_field(FONT_BODY, HINT_SIZE, CREAM, mx - 250, my + 8, 500, 20,
+                            "Two six-sided pieces fit here.", align="center") | {"from": 1, "to": 1})
+    return panel_frame(c, parts, frames=2, hint="Press each red button to read what it shows.", hint_span=(2, 2))
+
+
+# --- the spoiler notes --------------------------------------------------------------------------
+
+# Where the papers and plates that carry a clue are found.
+FOUND = {
+    "paper 1": "behind the arrow drum lock (f7, m1)", "paper 2": "behind the plate board (f3, m6)",
+    "paper 3": "in the wall safe (main, m5)", "paper 4": "hooked out of the barred vent (f5) with the rod",
+    "paper 5": "in the tool chest (f8, m1)", "paper 6": "in the gearbox (f6, m4)",
+    "the iron plate": "hooked out of the barred vent (f5) with the rod, with paper 4",
+}
+
+DIAL_READING = {
+    "pips": "dials showing {} pips", "letters": "dials showing the letters {}", "digits": "dials showing {}",
+    "clock": "clock dials with the hand on {} o'clock", "arrows": "arrow dials pointing {}",
+    "numbers": "dials showing {}", "needle": "compass dials with the needle on {}",
+    "shapes": "sign dials showing {}", "roman": "dials showing {}", "flowers": "flower dials of {} petals",
+}
+
+SEQUENCE_CLUES = {
+    "Symbol191_355": ("the nailed crate in the service room (f5, m3): " +
+                      codes.PLACE_CLUES["Symbol66_532"], "press red, blue, blue, red"),
+    "Symbol191_361": ("as for `Symbol191_355`",
+                      "press red, blue, blue, red"),
+    "Symbol194_402": (codes.PAPER_CLUES["Symbol257_179"] + "; paper 1 is " + FOUND["paper 1"],
+                      "press the studs in the order paper 1 numbers them, 1 to 7"),
+    "Symbol198_463": (codes.PAPER_CLUES["Symbol330_170"] + "; paper 5 is " + FOUND["paper 5"],
+                      "follow the path from the top left key: along the top row, down to the second row's first "
+                      "key and along it, then down to the bottom right key (keys " + " ".join(codes.BOX_PATH) + ")"),
+    "Symbol202_491": (codes.PAPER_CLUES["Symbol292_186"] + "; paper 3 is " + FOUND["paper 3"],
+                      "press the flags in the numbered order; the row signs (triangle, circle, square) say which "
+                      "row each number is in: " + " ".join(codes.RELAY_ORDER)),
+    "Symbol216_690": ("the lamp light (f7, m2), once the lit torch is put in the lamp: the ring of the eight keys "
+                      "and a line through them", "press the keys along the line from the ringed key, following "
+                      "the arrows"),
+}
+
+DIAL_SOURCES = {
+    "Symbol183_95": "paper 6", "Symbol190_304": "the iron plate", "Symbol206_550": "paper 4",
+}
+
+
+def faces_text(lock):
+    kind = codes.DIAL_LOCKS[lock]["faces"]
+    faces = [f[0] if kind == "flowers" else f for f in codes.solution_faces(lock)]
+    return DIAL_READING[kind].format(", ".join(str(f) for f in faces))
+
+
+def where(panel):
+    if panel == "Symbol191_361":
+        return "none", "a second panel of the colour lock, without a close button; it stands in no view"
+    view, t = closeup_of(panel).spot
+    return f"\"{view.label}\" `{t.name}`", t.sees
+
+
+def spoilers():
+    out = ["# Spoilers: every code and where its clue is", "",
+           "Written by `tools/art/locks.py` from `tools/art/codes.py`, the table that the locks, the clue boards, "
+           "the papers and the places all draw to; edit those scripts, not this file.", "",
+           "## Dial locks", "",
+           "Each tap turns a dial one face on; dials never turn back, so a dial turned too far needs the close-up "
+           "closed and opened again. Dial `d1` is on the left.", "",
+           "| lock | where | what it looks like | clue, where and how it reads | code |", "|---|---|---|---|---|"]
+    for lock, d in codes.DIAL_LOCKS.items():
+        spot, sees = where(lock)
+        clue = d["clue"]
+        if lock in DIAL_SOURCES:
+            clue += f"; {DIAL_SOURCES[lock]} is {FOUND[DIAL_SOURCES[lock]]}"
+        frames = ", ".join(str(v) for v in d["solution"])
+        out.append(f"| `{lock}` | {spot} | {sees} | {clue} | {faces_text(lock)} (frames {frames}) |")
+    out += ["", "## Press-sequence locks", "",
+            "A wrong press clears the whole entry; a complete sequence entered before the clue was seen opens "
+            "nothing and must be entered again.", "",
+            "| lock | where | what it looks like | clue, where and how it reads | code |", "|---|---|---|---|---|"]
+    for lock, (clue, code) in SEQUENCE_CLUES.items():
+        spot, sees = where(lock)
+        out.append(f"| `{lock}` | {spot} | {sees} | {clue} | {code} |")
+    c = closeup_of("Symbol214_668")
+    view, t = c.spot
+    out += ["", "## The peg board", "",
+            f"`Symbol214_668` (\"{view.label}\" `{t.name}`, {t.sees}): " + codes.PAPER_CLUES["Symbol270_176"] +
+            "; paper 2 is " + FOUND["paper 2"] + ". Exchange pegs along the drawn tracks until each peg stands "
+            "where paper 2 shows it: the pegs of 1 to 9 dots and the blank one end in the cells `m1` (1), `m3` (2), "
+            "`m4` (3), `m6` (4), `m10` (5), `m15` (6), `m20` (7), `m22` (8), `m23` (9) and `m19` (blank); the board "
+            "takes its goal only after paper 2 has been read.", ""]
+    return "\n".join(out)
+
+
+# --- output -------------------------------------------------------------------------------------
+
+def main():
+    shutil.rmtree(PICTURES / "locks", ignore_errors=True)
+    classes = {}
+    for kind in codes.FACES:
+        if kind not in TEXT_KINDS:
+            face_pictures(kind)
+    bezels = set()
+    for lock in codes.DIAL_LOCKS:
+        panel, r = dial_lock(lock)
+        classes[lock] = panel
+        classes[f"{lock}_dial"] = dial_class(lock, r)
+        bezels.add(r)
+    for r in sorted(bezels):
+        g = Gradients()
+        write_svg(f"locks/dials/bezel_{num(r)}", (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24),
+                  draw_dial_bezel(g, r), g)
+    classes.update(sequence_panels())
+    for spec in codes.COLOUR_BUTTONS.values():
+        g = Gradients()
+        write_svg(f"locks/buttons/colour_{spec['word']}", (-52, -52, 108, 108), draw_colour_button(g, spec), g)
+        classes[f"Symbol191_355_{spec['word']}"] = {"frames": 1, "children": [
+            picture(f"locks/buttons/colour_{spec['word']}")]}
+    singles = {"Symbol194_402_stud": ("stud", draw_stud, 30), "Symbol216_690_key": ("dot_key", draw_dot_key, 32)}
+    for cls, (pic, draw, r) in singles.items():
+        g = Gradients()
+        write_svg(f"locks/buttons/{pic}", (-r, -r, 2 * r + 4, 2 * r + 4), draw(g), g)
+        classes[cls] = {"frames": 1, "children": [picture(f"locks/buttons/{pic}")]}
+    for cls, pic, draw, box in (("Symbol198_463_key", "box_key", draw_box_key, (-34, -29, 70, 60)),
+                                ("Symbol202_491_key", "relay_key", draw_relay_key, (-22, -28, 46, 58))):
+        for lit in (False, True):
+            g = Gradients()
+            write_svg(f"locks/buttons/{pic}_{'lit' if lit else 'off'}", box, draw(g, lit), g)
+        classes[cls] = {"frames": 2, "children": [picture(f"locks/buttons/{pic}_off", **{"from": 1, "to": 1}),
+                                                  picture(f"locks/buttons/{pic}_lit", **{"from": 2, "to": 2})]}
+    for panel in [d for d in codes.DIAL_LOCKS] + ["Symbol191_355", "Symbol194_402", "Symbol198_463", "Symbol202_491",
+                                                  "Symbol216_690", "Symbol68_419"]:
+        g = Gradients()
+        body = draw_plate(g, PLATE[panel], plate_box(panel))
+        if panel == "Symbol202_491":
+            body += relay_signs(g)
+        x, y, w, h = plate_box(panel)
+        write_svg(f"locks/plates/{panel}", (x, y, w + 8, h + 8), body, g)
+    # The hexagon sockets and their reveals.
+    for seated in (False, True):
+        g = Gradients()
+        write_svg(f"locks/hexagon/socket_{'full' if seated else 'empty'}", (-HEX_R - 8, -HEX_R - 8, 2 * HEX_R + 20,
+                                                                           2 * HEX_R + 20), draw_socket(g, seated), g)
+    g = Gradients()
+    write_svg("locks/hexagon/place", (-202, -46, 404, 92), draw_black_place(g), g)
+    g = Gradients()
+    write_svg("locks/hexagon/button", (-30, -30, 64, 64), draw_clue_button(g), g)
+    g = Gradients()
+    write_svg("locks/hexagon/window", (-REVEAL_W / 2 - 4, -REVEAL_H / 2 - 4, REVEAL_W + 8, REVEAL_H + 8),
+              draw_reveal_window(g), g)
+    classes["Symbol68_419"] = hexagon_panel()
+    classes["Symbol68_419_socket"] = {"frames": 2, "children": [
+        picture("locks/hexagon/socket_empty", **{"from": 1, "to": 1}),
+        picture("locks/hexagon/socket_full", **{"from": 2, "to": 2})]}
+    classes["Symbol68_419_place"] = {"frames": 1, "children": [picture("locks/hexagon/place")]}
+    classes["Symbol68_419_button"] = {"frames": 1, "children": [picture("locks/hexagon/button")]}
+    for name, (cls, text) in codes.NEED_REVEALS.items():
+        classes[cls] = reveal_class(text, REVEAL_FRAMES[cls])
+    write_library("locks", classes)
+    (ROOT / "docs" / "spoilers.md").write_text(spoilers())
+
+
+if __name__ == "__main__":
+    main()
