@@ -514,33 +514,32 @@ def flower_box(g, w, h):
 
 
 def tile_slider(g, w, h):
-    """A sliding-tile panel: eight tiles with dots, one space."""
+    """A sliding-tile panel: eight plain tiles and a space. Its tiles carry numbers only close
+    up: dots here would read as a code from across the room."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
     cell = (bw - 16) / 3
-    order = [3, 1, 6, 8, 2, 0, 5, 7, 4]
-    for slot, n in enumerate(order):
-        if n == 0:
+    for slot in range(9):
+        if slot == 5:
             continue
         cx = x + 8 + (slot % 3) * cell
         cy = y + 8 + (slot // 3) * cell
-        body += [rect(cx + 1.5, cy + 1.5, cell - 3, cell - 3, shade_fill(g, CREAM, cy, cy + cell, dark=0.25), rx=3)]
-        for k in range(n):
-            body.append(circle(cx + cell / 2 + ((k % 3) - 1) * 6.5, cy + cell / 2 + ((k // 3) - 1) * 6.5 +
-                               (3.25 if n <= 3 else 0) + (0 if n > 6 else 0), 2.2, DEEP))
+        body += [rect(cx + 1.5, cy + 1.5, cell - 3, cell - 3, shade_fill(g, CREAM, cy, cy + cell, dark=0.25), rx=3),
+                 rect(cx + cell / 2 - 5, cy + cell / 2 - 1.5, 10, 3, DEEP, rx=1.5, opacity=0.6)]
     return body
 
 
 def shape_box(g, w, h):
-    """A box with four dials of signs: circle, triangle, square, cross."""
+    """A box with four dials of signs, each on its first sign, as the panel opens them: a view
+    that showed other signs would read as a code that is not one."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, DEEP, 0.3))
-    for k, kind in enumerate(("circle", "triangle", "square", "cross")):
+    for k in range(4):
         cx = x + 17 + k * (bw - 34) / 3
         body += [circle(cx + 1, y + bh * 0.46 + 2, 13, SOOT, opacity=0.5), circle(cx, y + bh * 0.46, 13,
                                                                                  brass_fill(g, y, y + bh)),
                  circle(cx, y + bh * 0.46, 10, CREAM)]
-        body += shape_mark(kind, cx, y + bh * 0.46, 5.5, DEEP)
+        body += shape_mark(codes.FACES["shapes"][0], cx, y + bh * 0.46, 5.5, DEEP)
     body += [rect(x + 14, y + bh - 16, bw - 28, 6, SOOT, rx=3, opacity=0.6)]
     return body
 
@@ -589,12 +588,12 @@ def lattice_gate(g, w, h):
 # --- "f7": the tunnel mouth ------------------------------------------------------------------
 
 def arrow_drum_box(g, w, h):
-    """A lock of four drums that each show an arrow."""
+    """A lock of four arrow drums, each on its first arrow (up), as the panel opens them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(RED, SOOT, 0.35))
 
     def arrows(k, cx, cy, r):
-        return arrow_mark(cx, cy, r, (0, 90, 180, 270)[k], NIGHT)
+        return arrow_mark(cx, cy, r, 0, NIGHT)
 
     body += drums(g, x + 12, y + bh / 2 - 14, bw - 24, 28, 4, marks=arrows)
     return body
