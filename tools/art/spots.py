@@ -11,6 +11,8 @@ import random
 
 import codes
 
+from fit import PLATE_HOLE
+
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
                       arrow_mark, brass_fill, chalk_marks, crab, dial, drums, flower, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
@@ -628,17 +630,31 @@ def key_box(g, w, h):
     return body
 
 
+def holed_rect(x, y, w, h, fill, hole, **kw):
+    """A rectangle without the part of it that lies in `hole` (x, y, w, h)."""
+    hx0, hy0 = max(x, hole[0]), max(y, hole[1])
+    hx1, hy1 = min(x + w, hole[0] + hole[2]), min(y + h, hole[1] + hole[3])
+    if hx0 >= hx1 or hy0 >= hy1:
+        return rect(x, y, w, h, fill, **kw)
+    return path(f"M{num(x)} {num(y)}h{num(w)}v{num(h)}h{num(-w)}Z"
+                f"M{num(hx0)} {num(hy0)}H{num(hx1)}V{num(hy1)}H{num(hx0)}Z", fill, fill_rule="evenodd", **kw)
+
+
 def sliding_gate(g, w, h):
     """The tunnel's sliding gate, run shut across the mouth: tall steel slats in a frame. It
-    takes every tap over the tunnel until it is opened."""
+    takes every tap over the tunnel until it is opened. It stays when the gate is slid open, so
+    it leaves out the hole through which the open tunnel shows the plate on the track; while
+    shut, the gate's own leaf covers that hole."""
+    hole = PLATE_HOLE
     x, y, bw, bh = -w / 2, -h / 2, w, h
-    body = [rect(x, y, bw, bh, SOOT, opacity=0.35), rect(x, y, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
+    body = [holed_rect(x, y, bw, bh, SOOT, hole, opacity=0.35),
+            rect(x, y, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
     slats = 9
     sw = bw / slats
     for k in range(slats):
         sx = x + k * sw
-        body += [rect(sx + 3, y + 14, sw - 10, bh - 28, g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1),
-                                                                                   (1, STEEL_DARK, 1)]))]
+        body += [holed_rect(sx + 3, y + 14, sw - 10, bh - 28,
+                            g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1), (1, STEEL_DARK, 1)]), hole)]
     body += [rect(x, y + bh - 14, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
     for cy in (y + bh * 0.33, y + bh * 0.66):
         body += [rect(x, cy - 5, bw, 10, IRON, stroke=SOOT, stroke_width=1.5)]

@@ -203,8 +203,10 @@ void MainTimeline::showArrivalArrows() {
 }
 
 void MainTimeline::hideArrows() {
+  // A layer that re-opens a saved close-up does so while the view is still being built, before
+  // the arrows are on it; the arrival hides them again and reports any the content lacks.
   for (Arrow a : kArrows)
-    if (DisplayObject* o = control(arrowName(a))) o->visible = false;
+    if (DisplayObject* o = clip_.child(arrowName(a))) o->visible = false;
 }
 
 void MainTimeline::move(Arrow arrow) {

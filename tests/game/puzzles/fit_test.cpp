@@ -4,6 +4,7 @@
 
 
 #include "game/puzzles/fit.hpp"
+#include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "runtime/overlap.hpp"
 #include "runtime/runtime.hpp"
@@ -174,6 +175,26 @@ TEST_F(FitPuzzleTest, TheGateSlidOpenShowsTheWayOnAtOnceAndStaysOpen) {
   EXPECT_TRUE(shown("Right_btn"));
   EXPECT_FALSE(at("layer.gate.m1").visible);
   EXPECT_TRUE(at("layer.gate.ff").visible);
+}
+
+TEST_F(FitPuzzleTest, TheOpenTunnelShowsThePlateUncoveredByTheGateThatStaysInTheView) {
+  continueWith({{"lastFrame", kTunnel}, {"gate_moved", true}});
+  const Point plate = at("layer.pt").stageBounds().centre();
+  auto picture = [&] {
+    const std::filesystem::path file = folder.path() / "tunnel.png";
+    EXPECT_EQ(harness->screenshot(file), "");
+    return readPng(file.string()).value_or(Image{});
+  };
+  const Image withGate = picture();
+  at("layer.bs").visible = false;
+  const Image withoutGate = picture();
+  ASSERT_FALSE(withGate.empty());
+  ASSERT_EQ(withGate.rgba.size(), withoutGate.rgba.size());
+  for (const Point d : {Point{0, 0}, Point{-12, -4}, Point{12, 4}}) {
+    const auto offset = (static_cast<std::size_t>(plate.y + d.y) * withGate.width + static_cast<std::size_t>(plate.x + d.x)) * 4;
+    for (std::size_t c = 0; c < 3; ++c)
+      EXPECT_EQ(withGate.rgba[offset + c], withoutGate.rgba[offset + c]) << "at " << d.x << ", " << d.y;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/scenes/closeup_table.hpp"
 #include "scene_fixture.hpp"
+#include "support/log_capture.hpp"
 
 namespace qs {
 namespace {
@@ -58,6 +59,14 @@ TEST_F(CloseUpTest, ReopeningASpotSolvedAfterItWasSavedOpenGivesTheViewBack) {
   EXPECT_EQ(harness->game().vars.TopCount, 0);
   EXPECT_TRUE(shown("Left_btn"));
   EXPECT_FALSE(locked());
+}
+
+TEST_F(CloseUpTest, ASpotSavedOpenComesBackOpenWithTheArrowsHiddenAndNothingReportedMissing) {
+  test::LogCapture log;
+  continueWith({{"lastFrame", kMain}, {"TopCount", 4.0}});
+  EXPECT_EQ(spot(4).currentFrame(), 2);
+  for (const char* arrow : {"Left_btn", "Right_btn", "Up_btn", "Down_btn"}) EXPECT_FALSE(shown(arrow)) << arrow;
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
 TEST_F(CloseUpTest, EveryOpeningStartsWithAFreshPanel) {
