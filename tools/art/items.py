@@ -42,7 +42,6 @@ PAPER = "#f8f5ec"
 PAPER_SHADE = mix(PAPER, BRASS_DARK, 0.2)
 SALT_PAPER = "#e4ecf1"
 BAKELITE = "#7b5641"
-RUBBER = "#2b3036"
 RED_DARK = mix(RED, SOOT, 0.4)
 RED_LIGHT = mix(RED, CREAM, 0.35)
 TORCH = mix(TILE_GREEN, CREAM, 0.1)
@@ -684,19 +683,19 @@ def lit_torch():
     ]
 
 
-def tyre_wheel():
-    treads = "".join(f"M{num(18.5 * math.cos(a))} {num(18.5 * math.sin(a))}L{num(21.5 * math.cos(a))} "
-                     f"{num(21.5 * math.sin(a))}" for a in (math.radians(k * 20) for k in range(18)))
-    bolts = [shape(oval(6.5 * math.cos(a), 6.5 * math.sin(a), 1.4), STEEL_DARK, stroke=SOOT, stroke_width=0.5)
-             for a in (math.radians(-90 + 72 * k) for k in range(5))]
+def handwheel():
+    """The grate's winding wheel: eight spokes, a thick rim, a steel hub; the valve beside it in
+    the bar has five spokes and a square hole."""
+    spokes = "".join(f"M{num(5 * math.cos(a))} {num(5 * math.sin(a))}"
+                     f"L{num(19 * math.cos(a))} {num(19 * math.sin(a))}"
+                     for a in (math.radians(k * 45) for k in range(8)))
     return [
-        shape(oval(0, 0, 22), RUBBER, stroke="#6c757e", stroke_width=1.4),
-        line_shape(treads, "#59616a", 1.6),
-        line_shape("M-17 -8A19 19 0 0 1 -4 -18.5", "#8a939c", 1.6),
-        *dome(0, 0, 13.5, STEEL_LIGHT, STEEL, STEEL_DARK),
-        shape(oval(0, 0, 9.5), "none", stroke=STEEL_DARK, stroke_width=1),
-        *bolts,
-        *dome(0, 0, 3, WHITE, STEEL_LIGHT, STEEL),
+        line_shape(spokes, SOOT, 5.4),
+        line_shape(spokes, RED_DARK, 3.4),
+        shape(oval(0, 0, 23) + oval(0, 0, 15.5, sweep=0), RED, fill_rule="evenodd", **INK),
+        line_shape("M-19 -8A20.5 20.5 0 0 1 4 -20", RED_LIGHT, 2.4),
+        *dome(0, 0, 6.5, STEEL_LIGHT, STEEL, STEEL_DARK),
+        shape(oval(0, 0, 2.2), SOOT),
     ]
 
 
@@ -778,7 +777,7 @@ ITEMS = [
     Item("battery", battery, False, 60, "A blue battery cell with a copper top, a plus and a lightning mark"),
     Item("light (lit torch)", lit_torch, False, 0,
          "The green torch switched on, a warm beam from its lens to the upper right"),
-    Item("wheel 2", tyre_wheel, False, 0, "A small wheel: black tyre with treads, steel rim, five bolts"),
+    Item("wheel 2", handwheel, False, 0, "The grate's red handwheel: a thick rim on eight spokes, a steel hub"),
     Item("axe", axe, False, 30, "A fire axe: red head with a steel edge and a back spike, wooden handle"),
     Item("screws", screws, False, 10, "Three steel screws with round heads and threaded shanks"),
 ]
