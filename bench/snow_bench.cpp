@@ -112,5 +112,3 @@ BENCHMARK(StreetPictureLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qs
-
-BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
 // quarvel: the game in a desktop window.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "game/services/service_settings.hpp"
 #include "harness/session.hpp"
+#include "harness/window_placement.hpp"
 #include "platform/linux_network.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
@@ -18,11 +21,73 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1200;  // the stage's 5:3 at a comfortable desktop size
-constexpr int kWindowHeight = 720;
 constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr double kNetworkPollMs = 2000;  // the kernel tells no one; look now and then
+constexpr int kIconSide = 64;
+constexpr const char* kLogLevelVariable = "QUARVEL_LOG";
+constexpr const char* kUsage =
+    "usage: quarvel [--assets DIR] [--verbose] [--quit-after MS]\n"
+    "  --assets DIR     play the content in DIR instead of the installed one\n"
+    "  --verbose        log debug lines too (as QUARVEL_LOG=debug does)\n"
+    "  --quit-after MS  close the game by itself after MS milliseconds, as a smoke test\n";
+
+struct Options {
+  std::optional<std::filesystem::path> assets;
+  bool verbose = false;
+  std::optional<double> quitAfterMs;
+};
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--assets" && hasValue) {
+      o.assets = argv[++i];
+    } else if (arg == "--quit-after" && hasValue) {
+      char* end = nullptr;
+      const double ms = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(ms >= 0)) return std::nullopt;
+      o.quitAfterMs = ms;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+void chooseLogLevel(bool verbose) {
+  if (verbose) return qs::setLogThreshold(qs::LogLevel::Debug);
+  const char* named = std::getenv(kLogLevelVariable);
+  if (!named || !*named) return;
+  if (const auto level = qs::logLevelNamed(named)) return qs::setLogThreshold(*level);
+  qs::logWarning(std::string(kLogLevelVariable) + "=" + named + " is not debug, info, warning or error");
+}
+
+std::filesystem::path storeFolder() {
+  std::string prefs = qs::preferencesFolder();
+  if (!prefs.empty()) return prefs;
+  const auto fallback = std::filesystem::temp_directory_path() / "quarvel";
+  std::error_code ignored;
+  std::filesystem::create_directories(fallback, ignored);
+  qs::logError("no per-user preferences folder; the saved game goes to " + fallback.string());
+  return fallback;
+}
+
+// An installed game keeps its content at a fixed place beside the program; one run from its
+// build folder plays the source tree's.
+std::filesystem::path defaultAssets() {
+  const std::string program = qs::programFolder();
+  if (!program.empty()) {
+    const auto installed = (std::filesystem::path(program) / QS_ASSETS_FROM_PROGRAM).lexically_normal();
+    std::error_code ignored;
+    if (std::filesystem::exists(installed / "library.json", ignored)) return installed;
+  }
+  return QS_DEFAULT_ASSETS;
+}
 
 std::vector<bool> activeStates(const qs::NetworkInfo& network) {
   std::vector<bool> out;
@@ -31,46 +96,53 @@ std::vector<bool> activeStates(const qs::NetworkInfo& network) {
   return out;
 }
 
-std::filesystem::path storeFolder() {
-  std::string prefs = qs::preferencesFolder();
-  if (!prefs.empty()) return prefs;
-  const auto fallback = std::filesystem::temp_directory_path() / "quarvel";
-  qs::logError("no per-user preferences folder; the saved game goes to " + fallback.string());
-  return fallback;
+void showIcon(qs::SdlWindow& window, qs::Rasterizer& rasterizer, const qs::Library& library) {
+  const qs::PictureAsset* icon = library.findPicture("app/icon");
+  if (!icon) return qs::logWarning("the window has no icon: picture app/icon is missing");
+  if (const auto image = rasterizer.rasterizeSvg(icon->svg, kIconSide, kIconSide)) window.setIcon(*image);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path assets = QS_DEFAULT_ASSETS;
-  if (argc == 3 && std::string(argv[1]) == "--assets") {
-    assets = argv[2];
-  } else if (argc != 1) {
-    std::cerr << "usage: quarvel [--assets DIR]\n";
+  const std::optional<Options> options = parseOptions(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
     return 2;
   }
+  chooseLogLevel(options->verbose);
+  const std::filesystem::path folder = storeFolder();
+  if (!qs::setLogFile(folder / "quarvel.log")) qs::logWarning("cannot write the log file in " + folder.string());
+  const std::filesystem::path assets = options->assets.value_or(defaultAssets());
+  qs::logInfo("playing the content in " + assets.string());
   try {
-    qs::SdlWindow window("Quarvel Station", kWindowWidth, kWindowHeight);
-    qs::SdlRasterizer rasterizer;
     std::vector<std::string> problems;
     const qs::Library library = qs::Library::load(assets, problems);
     for (const auto& p : problems) qs::logError("library: " + p);
+    qs::LocalStore windowStore(folder, qs::kWindowStoreName);
+    const qs::WindowPlacement placement =
+        qs::openingPlacement(windowStore, qs::SdlWindow::usableDisplaySize(),
+                             {static_cast<int>(library.stageWidth), static_cast<int>(library.stageHeight)});
+    qs::SdlWindow window("Quarvel Station", placement.size.width, placement.size.height, placement.fullscreen);
+    qs::SdlRasterizer rasterizer;
+    showIcon(window, rasterizer, library);
     qs::SdlAudio audio(assets / "sounds");
     qs::LinuxNetwork network;
     qs::SdlBrowser browser;
     qs::NoRewardedVideo video;
     qs::SdlRatingDialog ratingDialog;
-    qs::LocalStore ratingCounts(storeFolder(), "rating");
+    qs::LocalStore ratingCounts(folder, "rating");
     qs::LaunchRating rating(ratingCounts, ratingDialog, browser, network,
                             qs::game::pageAddress(assets, qs::game::serviceSettings().storePage, "{id}"), [] {
       return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     });
     qs::Services services{video, rating, browser};
-    qs::Session session(library, &rasterizer, storeFolder(), audio, network, services);
+    qs::Session session(library, &rasterizer, folder, audio, network, services);
     qs::Runtime& runtime = session.runtime;
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
 
-    double last = qs::SdlWindow::ticksMs();
+    const double started = qs::SdlWindow::ticksMs();
+    double last = started;
     double lastNetworkLook = last;
     std::vector<bool> networkSeen = activeStates(network);
     bool launchTold = false;
@@ -88,15 +160,13 @@ int main(int argc, char** argv) {
             runtime.app().raise(qs::AppEvent::Activate);
             runtime.app().raise(qs::AppEvent::DisplayActivate);
             break;
+          // The renderer rasterizes for the size it draws at, so a new size needs nothing here.
           case qs::InputEvent::Type::Resized: break;
-          case qs::InputEvent::Type::Quit:
-            // Closing the window leaves the game the way the background does: saved.
-            runtime.app().raise(qs::AppEvent::Deactivate);
-            running = false;
-            break;
+          case qs::InputEvent::Type::Quit: running = false; break;
         }
       }
       const double now = qs::SdlWindow::ticksMs();
+      if (options->quitAfterMs && now - started >= *options->quitAfterMs) running = false;
       if (now - lastNetworkLook >= kNetworkPollMs) {
         lastNetworkLook = now;
         if (auto seen = activeStates(network); seen != networkSeen) {
@@ -118,7 +188,9 @@ int main(int argc, char** argv) {
       window.keepScreenOn(runtime.app().keepAwake);
       qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));
     }
-    if (runtime.app().exitRequested()) runtime.app().raise(qs::AppEvent::Deactivate);
+    // However the game ends, it leaves the way going to the background does: saved.
+    runtime.app().raise(qs::AppEvent::Deactivate);
+    qs::rememberPlacement(windowStore, {window.windowedSize(), window.fullscreen()});
   } catch (const std::exception& e) {
     qs::logError(e.what());
     return 1;

@@ -192,13 +192,13 @@ Script Script::parse(const std::string& text, std::vector<std::string>& problems
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
-    const std::size_t first = raw.find_first_not_of(" \t\r");
-    if (first == std::string::npos || raw[first] == '#') continue;
     ScriptLine line;
     line.number = number;
     std::istringstream words(raw);
     std::string word;
     while (words >> word) line.words.push_back(word);
+    // Blank as the stream splits words, which also counts form feeds and vertical tabs.
+    if (line.words.empty() || line.words[0][0] == '#') continue;
     auto row = kCommands.find(line.words[0]);
     if (row == kCommands.end()) {
       problems.push_back("line " + std::to_string(number) + ": unknown command '" + line.words[0] + "'");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +55,25 @@ void readNumber(const json& j, const char* key, T& out, const Where& w) {
     w.problem(std::string("'") + key + "' is not a number");
     return;
   }
+  if constexpr (std::is_integral_v<T>) {
+    // Converting a number beyond the type's range is undefined, not merely wrong.
+    const double v = j[key].get<double>();
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))) {
+      w.problem(std::string("'") + key + "' is out of range");
+      return;
+    }
+  }
   out = j[key].get<T>();
+}
+
+// A text entry, or the fallback when it is missing; an entry of another kind is a problem.
+std::string readString(const json& j, const char* key, const std::string& fallback, const Where& w) {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_string()) {
+    w.problem(std::string("'") + key + "' is not a string");
+    return fallback;
+  }
+  return j[key].get<std::string>();
 }
 
 void readBool(const json& j, const char* key, bool& out, const Where& w) {
@@ -83,7 +103,11 @@ FilterList readFilters(const json& j, const Where& w) {
   }
   for (const json& f : j) {
     Filter filter;
-    const std::string type = f.value("type", "");
+    if (!f.is_object()) {
+      w.problem("a filter is not an object");
+      continue;
+    }
+    const std::string type = readString(f, "type", "", w);
     if (type == "glow") {
       filter.kind = Filter::Kind::Glow;
     } else if (type == "blur") {
@@ -111,7 +135,7 @@ std::optional<TextDef> readTextDef(const json& j, const Where& w) {
     return std::nullopt;
   }
   TextDef t;
-  t.font = j.value("font", "");
+  t.font = readString(j, "font", "", w);
   if (t.font.empty()) w.problem("text has no font");
   readNumber(j, "size", t.size, w);
   readNumber(j, "width", t.width, w);
@@ -125,7 +149,7 @@ std::optional<TextDef> readTextDef(const json& j, const Where& w) {
     if (j["value"].is_string()) t.value = j["value"].get<std::string>();
     else w.problem("text value is not a string");
   }
-  const std::string align = j.value("align", "left");
+  const std::string align = readString(j, "align", "left", w);
   if (align == "center") t.align = TextAlign::Center;
   else if (align == "right") t.align = TextAlign::Right;
   else if (align != "left") w.problem("unknown text align '" + align + "'");

@@ -13,7 +13,10 @@ namespace {
 
 constexpr double kStepsPerDoubling = 4;
 constexpr int kMaxRasterSide = 4096;
-constexpr std::int64_t kKeepUnusedRenders = 90;
+// Long enough to outlast a view change's cover and a close-up shut and opened again; at full-HD
+// size every frame of the old view's pictures held longer is tens of megabytes.
+constexpr std::int64_t kKeepUnusedRenders = 20;
+constexpr double kWholePixelSlack = 1e-6;  // a size a rounding error above a whole pixel is that pixel
 
 std::string filterKey(const FilterList& filters) {
   std::ostringstream s;
@@ -36,9 +39,10 @@ SceneRenderer::SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& r
 void SceneRenderer::render() {
   ++renders_;
   graphics_.clear({0, 0, 0, 255});
-  if (Clip* root = runtime_.root()) {
-    const PixelSize out = graphics_.outputSize();
-    const Affine toDevice = Affine::scaling(out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight());
+  const PixelSize out = graphics_.outputSize();
+  if (Clip* root = runtime_.root(); root && out.width > 0 && out.height > 0) {
+    deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
+    const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
     draw(*root, toDevice * root->localTransform(), 1.0, {});
   }
   evictUnused();
@@ -94,13 +98,19 @@ SceneRenderer::Entry& SceneRenderer::remember(const std::string& key, std::optio
 void SceneRenderer::drawPicture(const Picture& picture, const Affine& toDevice, double alpha, const FilterList& filters) {
   const PictureAsset* asset = picture.asset();
   if (!asset) return;
-  const double scale = rasterScaleFor(std::max(toDevice.scaleX(), toDevice.scaleY()));
-  std::string key = "P|" + asset->name + "|" + std::to_string(scale) + filterKey(filters);
+  // Buckets count from the stage's own scale on each axis, so whatever is shown at its authored
+  // size is rasterized pixel for pixel as the surface shows it.
+  const double scaleX = deviceScale_.x * rasterScaleFor(toDevice.scaleX() / deviceScale_.x);
+  const double scaleY = deviceScale_.y * rasterScaleFor(toDevice.scaleY() / deviceScale_.y);
+  const double scale = std::max(scaleX, scaleY);
+  std::string key = "P|" + asset->name + "|" + std::to_string(scaleX) + "," + std::to_string(scaleY) + filterKey(filters);
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     const Rect& box = asset->viewBox;
-    const int w = std::clamp(static_cast<int>(std::ceil(box.width * scale)), 1, kMaxRasterSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(box.height * scale)), 1, kMaxRasterSide);
+    const auto pixels = [](double length) {
+      return std::clamp(static_cast<int>(std::ceil(length - kWholePixelSlack)), 1, kMaxRasterSide);
+    };
+    const int w = pixels(box.width * scaleX), h = pixels(box.height * scaleY);
     ++counters_.picturesRasterized;
     auto image = rasterizer_.rasterizeSvg(asset->svg, w, h);
     if (!image) logWarning("picture '" + asset->name + "' cannot be drawn: " + rasterizer_.error());

@@ -54,6 +54,7 @@ class SceneRenderer {
   std::unordered_map<std::string, Entry> cache_;
   std::int64_t renders_ = 0;
   std::optional<PixelRect> clip_;
+  Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis
   Counters counters_;
 };
 

@@ -85,6 +85,14 @@ TEST_F(LibraryTest, ProblemsNameTheFileAndTheEntryAndTheRestStillLoads) {
       {"library/font.json", R"({"classes": {"Font": {"children": [{"name": "t", "text": {"font": "Nope"}}]}}})",
        "missing font 'Nope'"},
       {"pictures/bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>", "no usable viewBox"},
+      // Found by fuzzing: entries of the wrong kind threw, and a huge count was converted blindly.
+      {"library/filterkind.json", R"({"classes": {"F1": {"children": [{"name": "f", "picture": "dot", "filters": [{"type": 7}]}]}}})",
+       "'type' is not a string"},
+      {"library/filterlist.json", R"({"classes": {"F2": {"children": [{"name": "f", "picture": "dot", "filters": [3]}]}}})",
+       "a filter is not an object"},
+      {"library/fontkind.json", R"({"classes": {"F3": {"children": [{"name": "t", "text": {"font": 3, "align": []}}]}}})",
+       "'font' is not a string"},
+      {"library/huge.json", R"({"classes": {"Huge": {"frames": 1e300}}})", "'frames' is out of range"},
   };
   write("library/good.json", R"({"classes": {"Good": {"frames": 3}}})");
   for (const Case& c : cases) write(c.file, c.text);

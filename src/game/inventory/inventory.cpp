@@ -127,6 +127,9 @@ void Inventory::subtakeInv(int id) {
   removeFromList(id);
   main.array.insert(main.array.begin(), id);
   showCaption(1);
+  // The registry goes with the list: a list newer than the flags and counters it was picked
+  // up with would come back after a crash as an item held twice or a place never done.
+  game_.vars.saveTo(game_.store);
   game_.store.set(kArrayKey, main.array);
   game_.store.flush();
   clearSelection();

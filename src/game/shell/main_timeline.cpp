@@ -308,6 +308,9 @@ void MainTimeline::loadFun() {
 }
 
 void MainTimeline::loadbtn_fun() {
+  // The title stays up for the delay below; a new game started in it would run on the
+  // registry just loaded.
+  if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
   gametimeStart = true;
   game_.vars.monopen = true;
   loadFun();

@@ -70,7 +70,8 @@ void dropUnusableValues(MyVar& vars, std::vector<int>& heldItems, int& secondsPl
 
 void reportUnknownKeys(const LocalStore& store, const std::vector<const char*>& ownKeys) {
   std::string unknown;
-  for (const auto& [key, value] : store.values()) {
+  for (const auto& entry : store.values()) {
+    const std::string& key = entry.first;  // a plain name: clang 14 cannot capture a structured binding
     const bool mine = std::any_of(ownKeys.begin(), ownKeys.end(), [&](const char* k) { return key == k; });
     if (!mine && !MyVar::field(key)) unknown += (unknown.empty() ? "" : ", ") + key;
   }

@@ -12,8 +12,9 @@ namespace {
 
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation)
-      : texture_(texture), generation_(std::move(generation)) {}
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation, const Image& image)
+      : texture_(texture), generation_(std::move(generation)), width_(image.width), height_(image.height),
+        opaque_(isOpaque(image)) {}
   ~SdlTexture() override {
     // A stale texture went with its renderer already.
     if (texture_ != nullptr && !generation_.expired()) SDL_DestroyTexture(texture_);
@@ -24,10 +25,21 @@ class SdlTexture final : public Texture {
   [[nodiscard]] SDL_Texture* drawableIn(const std::shared_ptr<const void>& generation) const {
     return generation_.lock() == generation ? texture_ : nullptr;
   }
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] bool opaque() const { return opaque_; }
 
  private:
+  static bool isOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+      if (image.rgba[i] != 255) return false;
+    return true;
+  }
+
   SDL_Texture* texture_;
   std::weak_ptr<const void> generation_;
+  int width_, height_;
+  bool opaque_;  // then a fully opaque draw is a plain copy, much cheaper than blending
 };
 
 // Corner order matters, not just the outline: a quarter turn covers an upright rectangle too,
@@ -69,11 +81,10 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image) {
                   image.height, SDL_GetError());
     } else {
       SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
-  return std::make_unique<SdlTexture>(texture, generation_);
+  return std::make_unique<SdlTexture>(texture, generation_, image);
 }
 
 void SdlGraphics::clear(Color color) {
@@ -88,11 +99,21 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
   const Uint8 opacity = alphaByte(alpha);
   if (sdlTexture == nullptr || opacity == 0) return;
 
+  SDL_SetTextureBlendMode(sdlTexture, ours->opaque() && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (isUprightRectangle(corners)) {
+    SDL_SetTextureAlphaMod(sdlTexture, opacity);
+    // A picture rasterized for the size it is shown at lands on whole pixels, one to one:
+    // sharper, and the renderer copies instead of resampling.
+    const double w = corners[1].x - corners[0].x, h = corners[3].y - corners[0].y;
+    if (std::abs(w - ours->width()) < 1 && std::abs(h - ours->height()) < 1) {
+      const SDL_Rect exact{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)),
+                           ours->width(), ours->height()};
+      SDL_RenderCopy(renderer_, sdlTexture, nullptr, &exact);
+      return;
+    }
     const SDL_FRect target{static_cast<float>(corners[0].x), static_cast<float>(corners[0].y),
                            static_cast<float>(corners[1].x - corners[0].x),
                            static_cast<float>(corners[3].y - corners[0].y)};
-    SDL_SetTextureAlphaMod(sdlTexture, opacity);
     SDL_RenderCopyF(renderer_, sdlTexture, nullptr, &target);
     return;
   }

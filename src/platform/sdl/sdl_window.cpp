@@ -10,6 +10,12 @@ namespace {
 constexpr const char* kOrganisation = "QuarvelStation";
 constexpr const char* kApplication = "quarvel";
 
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  const SDL_Keycode k = key.keysym.sym;
+  return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -18,11 +24,14 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height)
-    : libraries_(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), graphics_(nullptr) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fullscreen)
+    : libraries_(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), graphics_(nullptr), windowed_{width, height} {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The click that brings the window to the front is also the player's first tap.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   renderer_ = makeRenderer(window_);
   if (!renderer_) {
@@ -62,6 +71,10 @@ std::vector<InputEvent> SdlWindow::poll() {
         break;
       case SDL_MOUSEMOTION: at(InputEvent::Type::PointerMove, e.motion.x, e.motion.y); break;
       case SDL_KEYDOWN: {
+        if (isFullscreenToggle(e.key)) {
+          setFullscreen(!fullscreen());
+          break;
+        }
         InputEvent k{InputEvent::Type::Key};
         k.key = e.key.keysym.sym;
         out.push_back(k);
@@ -75,7 +88,10 @@ std::vector<InputEvent> SdlWindow::poll() {
           out.push_back({InputEvent::Type::FocusGained});
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
           out.push_back({InputEvent::Type::FocusLost});
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Type::Resized});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          if (!fullscreen()) windowed_ = {e.window.data1, e.window.data2};
+          out.push_back({InputEvent::Type::Resized});
+        }
         break;
       default: break;
     }
@@ -94,6 +110,31 @@ void SdlWindow::keepScreenOn(bool on) {
   else SDL_EnableScreenSaver();
 }
 
+void SdlWindow::setIcon(const Image& icon) {
+  if (icon.empty()) return;
+  // SDL only reads the pixels while it copies them into the window's icon.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlWindow::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+PixelSize SdlWindow::usableDisplaySize() {
+  SdlLibraries video(SDL_INIT_VIDEO);
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+  return {r.w, r.h};
+}
+
 double SdlWindow::ticksMs() { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void SdlWindow::sleepMs(double ms) {
@@ -102,6 +143,14 @@ void SdlWindow::sleepMs(double ms) {
 
 std::string preferencesFolder() {
   char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+  if (!path) return {};
+  std::string out(path);
+  SDL_free(path);
+  return out;
+}
+
+std::string programFolder() {
+  char* path = SDL_GetBasePath();
   if (!path) return {};
   std::string out(path);
   SDL_free(path);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.hpp"
 #include "platform/input.hpp"
 #include "platform/sdl/sdl_graphics.hpp"
 #include "platform/sdl/sdl_init.hpp"
@@ -15,10 +16,11 @@ struct SDL_Cursor;
 namespace qs {
 
 // A desktop window with an accelerated renderer (software when none is to be had). Mouse
-// and touch arrive as one pointer.
+// and touch arrive as one pointer. F11 and Alt+Enter switch between the window and the whole
+// screen; those keys are the window's own and never reach the game.
 class SdlWindow {
  public:
-  SdlWindow(const std::string& title, int width, int height);
+  SdlWindow(const std::string& title, int width, int height, bool fullscreen = false);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -27,6 +29,13 @@ class SdlWindow {
   std::vector<InputEvent> poll();
   void setHandCursor(bool hand);
   void keepScreenOn(bool on);
+  void setIcon(const Image& icon);
+  void setFullscreen(bool on);
+  [[nodiscard]] bool fullscreen() const;
+  // The size the window has, or had before it went to the whole screen: the one to reopen at.
+  [[nodiscard]] PixelSize windowedSize() const { return windowed_; }
+  // The part of the main display that windows may cover; {0, 0} when it cannot be told.
+  [[nodiscard]] static PixelSize usableDisplaySize();
   // Milliseconds since the libraries started, for pacing.
   [[nodiscard]] static double ticksMs();
   static void sleepMs(double ms);
@@ -39,10 +48,13 @@ class SdlWindow {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  PixelSize windowed_;
 };
 
 // The per-user folder for saved data; empty (and logged by the caller) when the platform
 // cannot give one.
 std::string preferencesFolder();
+// The folder the running program was started from; empty when the platform cannot tell.
+std::string programFolder();
 
 }  // namespace qs

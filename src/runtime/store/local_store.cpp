@@ -28,35 +28,38 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string errnoText(int err) { return std::generic_category().message(err); }
 
 // Closes on every exit path so an early failure return never leaks the descriptor.
 class FileDescriptor {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileOps& files, int fd) : files_(files), fd_(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) files_.close(fd_);
   }
   [[nodiscard]] int get() const { return fd_; }
   [[nodiscard]] bool valid() const { return fd_ >= 0; }
   // Reports the close error, which is where some file systems first say a write was lost.
   int release() {
-    const int result = ::close(fd_);
+    const int result = files_.close(fd_);
     fd_ = -1;
     return result;
   }
 
  private:
+  FileOps& files_;
   int fd_;
 };
 
-bool readAll(int fd, std::string& out) {
+bool readAll(FileOps& files, int fd, std::string& out) {
   char buffer[4096];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = files.read(fd, buffer, sizeof buffer);
     if (n == 0) return true;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -66,10 +69,10 @@ bool readAll(int fd, std::string& out) {
   }
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(FileOps& files, int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = files.write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -80,9 +83,9 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 // The rename (or unlink) is only durable once the folder entry itself reaches the device.
-bool syncFolder(const fs::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.valid() || ::fsync(dir.get()) != 0) {
+bool syncFolder(FileOps& files, const fs::path& folder) {
+  FileDescriptor dir(files, files.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!dir.valid() || files.fsync(dir.get()) != 0) {
     const int err = errno;
     logWarning("store: cannot sync folder " + folder.string() + ": " + errnoText(err));
     return false;
@@ -170,8 +173,8 @@ std::string serialize(const std::map<std::string, StoreValue>& values) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::filesystem::path folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)) {
+LocalStore::LocalStore(std::filesystem::path folder, std::string name, FileOps& files)
+    : folder_(std::move(folder)), name_(std::move(name)), files_(&files) {
   load();
 }
 
@@ -213,7 +216,7 @@ bool LocalStore::flush() {
   }
 
   const fs::path temp = tempPath();
-  FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  FileDescriptor fd(*files_, files_->open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!fd.valid()) {
     const int err = errno;
     logWarning("store: cannot create " + temp.string() + ": " + errnoText(err));
@@ -221,23 +224,23 @@ bool LocalStore::flush() {
   }
 
   const char* failed = nullptr;
-  if (!writeAll(fd.get(), bytes)) {
+  if (!writeAll(*files_, fd.get(), bytes)) {
     failed = "write";
-  } else if (::fsync(fd.get()) != 0) {
+  } else if (files_->fsync(fd.get()) != 0) {
     failed = "sync";
   } else if (fd.release() != 0) {
     failed = "close";
-  } else if (::rename(temp.c_str(), filePath().c_str()) != 0) {
+  } else if (files_->rename(temp, filePath()) != 0) {
     failed = "rename into place";
   }
   if (failed != nullptr) {
     const int err = errno;
     logWarning("store: cannot " + std::string(failed) + " " + temp.string() + ": " +
                errnoText(err) + "; " + filePath().string() + " is left as it was");
-    ::unlink(temp.c_str());
+    files_->unlink(temp);
     return false;
   }
-  return syncFolder(folder_);
+  return syncFolder(*files_, folder_);
 }
 
 bool LocalStore::removeFiles() {
@@ -251,7 +254,7 @@ bool LocalStore::removeFiles() {
       return false;
     }
   }
-  return !removedAny || syncFolder(folder_);
+  return !removedAny || syncFolder(*files_, folder_);
 }
 
 void LocalStore::load() {
@@ -278,7 +281,7 @@ void LocalStore::load() {
     logWarning("store " + path.string() + ": " + what + "; starting with an empty record (it could not be kept aside)");
   };
 
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(*files_, files_->open(path, O_RDONLY | O_CLOEXEC, 0));
   if (!fd.valid()) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR) return;  // nothing saved yet
@@ -286,9 +289,9 @@ void LocalStore::load() {
   }
   struct stat info {};
   std::string text;
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return reject("not a regular file");
+  if (files_->fstat(fd.get(), info) != 0 || !S_ISREG(info.st_mode)) return reject("not a regular file");
   if (info.st_size > kMaxRecordBytes) return keepAside("larger than any record (" + std::to_string(info.st_size) + " bytes)");
-  if (!readAll(fd.get(), text)) {
+  if (!readAll(*files_, fd.get(), text)) {
     const int err = errno;
     return reject("cannot read the file: " + errnoText(err));
   }
@@ -298,6 +301,8 @@ void LocalStore::load() {
     document = Json::parse(text);
   } catch (const Json::parse_error& e) {
     return keepAside("not valid JSON (at byte " + std::to_string(e.byte) + ")");
+  } catch (const Json::out_of_range&) {  // a number too large for any type
+    return keepAside("not a record: it holds a number beyond any range");
   }
   if (!document.is_object()) {
     return keepAside(std::string("not a JSON object but ") + document.type_name());

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/store/file_ops.hpp"
+
 namespace qs {
 
 // One typed value of a stored record. Numbers keep their kind: an int read back is an int.
@@ -18,7 +20,7 @@ using StoreValue = std::variant<bool, int, double, std::string, std::vector<int>
 // one. A damaged file is reported in the log and read as an empty record.
 class LocalStore {
  public:
-  LocalStore(std::filesystem::path folder, std::string name);
+  LocalStore(std::filesystem::path folder, std::string name, FileOps& files = posixFileOps());
 
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] std::filesystem::path filePath() const;
@@ -43,6 +45,7 @@ class LocalStore {
 
   std::filesystem::path folder_;
   std::string name_;
+  FileOps* files_;
   std::map<std::string, StoreValue> values_;
 };
 

@@ -134,6 +134,8 @@ TEST_F(LocalStoreTest, DamagedFileIsReportedKeptOnDiskAndReplacedOnlyByFlush) {
       {"empty file", "", {}, "not valid JSON", true},
       {"cut short", R"({"room": 3, "door": )", {}, "not valid JSON", true},
       {"array", "[1, 2, 3]", {}, "not a JSON object", true},
+      // Found by fuzzing: the reader threw on a number that fits no type.
+      {"number beyond any range", "{\"n\": 1" + std::string(400, '0') + "}", {}, "beyond any range", true},
       {"huge", std::string(2 << 20, ' ') + "{}", {}, "larger than any record", true},
       {"bad keys among good",
        R"({"room": 3, "note": null, "name": "Ada", "nested": {"x": 1}})",

@@ -1,0 +1,82 @@
+// quarvel-bench: every figure, one line each. See usage() for the modes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "figures.hpp"
+#include "scenes.hpp"
+
+namespace qs::bench {
+
+int firstFrameChild();
+
+// What callgrind counts (see bench/callgrind_frame.sh): only the frames, not the set-up.
+[[gnu::noinline]] void measuredFrames(DrawnGame& game, int frames) {
+  for (int i = 0; i < frames; ++i) game.frame();
+}
+[[gnu::noinline]] void measuredBareFrames(BareLoop& bare, int frames) {
+  for (int i = 0; i < frames; ++i) bare.drawFrame(static_cast<std::size_t>(i));
+}
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough]...\n"
+               "       quarvel-bench --frames title|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
+               "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
+  return 2;
+}
+
+int framesOnly(int argc, char** argv) {
+  Size size{};
+  const auto scene = argc >= 5 ? sceneNamed(argv[2]) : std::nullopt;
+  if (!scene || std::sscanf(argv[3], "%dx%d", &size.width, &size.height) != 2) return usage();
+  const int frames = std::atoi(argv[4]);
+  const bool bare = argc >= 6 && std::strcmp(argv[5], "--bare") == 0;
+  auto game = makeScene(*scene, size);
+  for (int i = 0; i < 60; ++i) game->frame();
+  if (!bare) {
+    measuredFrames(*game, frames);
+    return 0;
+  }
+  game->recorder().record(true);
+  for (int i = 0; i < frames; ++i) game->frame();
+  game->recorder().record(false);
+  BareLoop loop(game->canvas().renderer(), game->recorder());
+  measuredBareFrames(loop, frames);
+  return 0;
+}
+
+}  // namespace
+}  // namespace qs::bench
+
+int main(int argc, char** argv) {
+  using namespace qs::bench;
+  if (argc >= 2 && std::strcmp(argv[1], "--first-frame") == 0) return firstFrameChild();
+  if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return framesOnly(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--micro") == 0) {
+    argv[1] = argv[0];
+    --argc;
+    benchmark::Initialize(&argc, argv + 1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  }
+  bool quick = false;
+  std::vector<std::string> groups;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--quick") quick = true;
+    else if (arg == "startup" || arg == "frames" || arg == "tour" || arg == "walkthrough") groups.push_back(arg);
+    else return usage();
+  }
+  const auto wanted = [&](const char* g) { return groups.empty() || std::find(groups.begin(), groups.end(), g) != groups.end(); };
+  if (wanted("startup")) startupFigures(argv[0]);
+  if (wanted("frames")) frameCostFigures(quick);
+  if (wanted("tour")) tourFigures();
+  if (wanted("walkthrough")) walkthroughFigures();
+  return 0;
+}

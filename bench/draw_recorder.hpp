@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qs::bench {
+
+// Passes every call on to the real surface and, while recording, notes what a frame drew:
+// which picture, where, how opaque, under which clip. A texture keeps its pixels for as long as
+// it lives or a recorded frame names it, so the bare loop can make the same textures.
+class DrawRecorder final : public Graphics {
+ public:
+  struct Draw {
+    std::shared_ptr<const Image> image;
+    std::array<Point, 4> corners{};
+    float alpha = 1;
+    std::optional<PixelRect> clip;
+  };
+  using Frame = std::vector<Draw>;
+
+  explicit DrawRecorder(Graphics& target) : target_(target) {}
+
+  void record(bool on) { recording_ = on; }
+  [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
+
+  [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
+  std::unique_ptr<Texture> upload(const Image& image) override;
+  void clear(Color color) override;
+  void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
+  void setClip(const PixelRect* rect) override;
+  void present() override { target_.present(); }
+  [[nodiscard]] Image readPixels() override { return target_.readPixels(); }
+
+ private:
+  Graphics& target_;
+  bool recording_ = false;
+  std::vector<Frame> frames_;
+  std::optional<PixelRect> clip_;
+};
+
+// The least any engine on this renderer pays: the recorded frames drawn straight through SDL,
+// from textures made of the same pixels.
+class BareLoop {
+ public:
+  BareLoop(SDL_Renderer* renderer, const DrawRecorder& recorded);
+  ~BareLoop();
+  BareLoop(const BareLoop&) = delete;
+  BareLoop& operator=(const BareLoop&) = delete;
+
+  void drawFrame(std::size_t index);
+  [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  struct Made {
+    SDL_Texture* texture;
+    int width, height;
+    bool opaque;
+  };
+  std::map<const Image*, Made> textures_;
+  const std::vector<DrawRecorder::Frame>& frames_;
+};
+
+}  // namespace qs::bench

@@ -1,0 +1,50 @@
+#include "scenes.hpp"
+
+#include "runtime/filter.hpp"
+
+namespace qs::bench {
+namespace {
+
+constexpr int kItemsInBar = 12;  // more than the bar shows at once
+constexpr double kZoomMs = 500;  // how long a new item's icon takes to grow in the bar
+
+std::vector<int> fullBar() {
+  std::vector<int> ids;
+  for (int id = 1; id <= kItemsInBar; ++id) ids.push_back(id);
+  return ids;
+}
+
+// The bar's newest icon keeps growing in under the white glow a new item gets.
+void keepGlowTweening(DrawnGame& game, int id) {
+  DisplayObject* icon = game.harness().find("pannals.content.md" + std::to_string(id), nullptr);
+  if (!icon) return;
+  auto shared = icon->shared_from_this();
+  game.onFrame([&game, shared] {
+    if (shared->scaleX < 1) return;
+    shared->filters = {Filter::glow({255, 255, 255, 255}, 1, 5, 5, 2)};
+    shared->scaleX = shared->scaleY = 0;
+    game.harness().runtime().tween(shared, {.scaleX = 1.0, .scaleY = 1.0}, kZoomMs, Ease::QuadOut);
+  });
+}
+
+}  // namespace
+
+const char* sceneName(HeavyScene scene) { return scene == HeavyScene::Title ? "title" : "closeup"; }
+
+std::optional<HeavyScene> sceneNamed(const std::string& name) {
+  for (const HeavyScene s : kHeavyScenes)
+    if (name == sceneName(s)) return s;
+  return std::nullopt;
+}
+
+std::unique_ptr<DrawnGame> makeScene(HeavyScene scene, Size size) {
+  if (scene == HeavyScene::Title) return std::make_unique<DrawnGame>(size.width, size.height);
+  const std::vector<int> bar = fullBar();
+  auto game = std::make_unique<DrawnGame>(size.width, size.height,
+                                          std::map<std::string, StoreValue>{{"lastFrame", 4}, {"array", bar}});
+  game->tapAndSettle("layer.m2");
+  keepGlowTweening(*game, bar.front());
+  return game;
+}
+
+}  // namespace qs::bench

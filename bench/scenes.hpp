@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "drawn_game.hpp"
+
+namespace qs::bench {
+
+struct Size {
+  int width, height;
+};
+inline constexpr std::array<Size, 2> kSizes{{{800, 480}, {1920, 1080}}};
+
+// The screens that cost the most to draw: the title page under its snowfall and slideshow; a
+// view with a close-up open, the bar full and a new item's glow zooming in.
+enum class HeavyScene { Title, CloseUp };
+inline constexpr std::array<HeavyScene, 2> kHeavyScenes{HeavyScene::Title, HeavyScene::CloseUp};
+
+const char* sceneName(HeavyScene scene);
+// Null for a name that is not a scene.
+std::optional<HeavyScene> sceneNamed(const std::string& name);
+std::unique_ptr<DrawnGame> makeScene(HeavyScene scene, Size size);
+
+}  // namespace qs::bench

@@ -1,0 +1,70 @@
+// From exec to the first presented frame: the bench starts itself as a child that does what the
+// game's start does (window, library, sound, session, first frame drawn and presented) and
+// prints the monotonic clock at the present.
+#include <time.h>
+
+#include <cstdio>
+#include <string>
+
+#include "drawn_game.hpp"
+#include "figures.hpp"
+#include "harness/session.hpp"
+#include "platform/linux_network.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "runtime/services/service_doubles.hpp"
+
+namespace qs::bench {
+namespace {
+
+constexpr int kStarts = 5;
+constexpr double kGoalMs = 300;
+
+double monotonicMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+int firstFrameChild() {
+  ScratchFolder folder("first-frame");
+  SdlWindow window("Quarvel Station", 1200, 720);
+  SdlRasterizer rasterizer;
+  std::vector<std::string> problems;
+  const std::filesystem::path assets = QS_DEFAULT_ASSETS;
+  const Library library = Library::load(assets, problems);
+  SdlAudio audio(assets / "sounds");
+  LinuxNetwork network;
+  ScriptedVideo video;
+  ScriptedRating rating;
+  RecordingBrowser browser;
+  Services services{video, rating, browser};
+  Session session(library, &rasterizer, folder.path(), audio, network, services);
+  SceneRenderer renderer(session.runtime, window.graphics(), rasterizer);
+  session.runtime.advance(0);
+  renderer.render();
+  window.graphics().present();
+  std::printf("%.3f\n", monotonicMs());
+  return 0;
+}
+
+void startupFigures(const char* self) {
+  std::vector<double> starts;
+  for (int i = 0; i < kStarts; ++i) {
+    const std::string command = std::string("exec '") + self + "' --first-frame";
+    const double before = monotonicMs();
+    FILE* child = popen(command.c_str(), "r");
+    double presented = 0;
+    if (!child || std::fscanf(child, "%lf", &presented) != 1) {
+      if (child) pclose(child);
+      return notAvailable("startup.exec-to-first-frame", "the child did not report its first frame");
+    }
+    pclose(child);
+    starts.push_back(presented - before);
+  }
+  print({"startup.exec-to-first-frame", median(starts), "ms", {{kGoalMs, "goal-300ms"}}});
+}
+
+}  // namespace qs::bench

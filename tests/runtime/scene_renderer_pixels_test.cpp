@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/offscreen_graphics.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "runtime/scene_renderer.hpp"
+#include "runtime_test_support.hpp"
+
+namespace qs {
+namespace {
+
+std::uint8_t redAt(const Image& img, int x, int y) { return img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4]; }
+
+struct Shown {
+  double alpha;
+  std::uint8_t inside;  // red inside the square, over the black of the cleared surface
+};
+
+class PictureOnAWideWindow : public ::testing::TestWithParam<Shown> {};
+
+// At 1920 x 1080 the stage is stretched 2.4 times across and 2.25 times down: a 10-unit square
+// at (100, 100) covers x 240..264 and y 225..247.5. It is rasterized for exactly that and lands
+// on whole pixels, so its edges stay as hard as the stage's own, opaque or not.
+TEST_P(PictureOnAWideWindow, LandsPixelForPixelWithHardEdges) {
+  Library lib;
+  lib.addPicture(test::squarePicture("square", 10));
+  ChildDef square = test::pictureChild("sq", "square", 100, 100);
+  square.keys.front().placement.alpha = GetParam().alpha;
+  lib.addClass(test::clipClass("Root", 1, {square}));
+  Runtime rt(lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(1920, 1080);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
+  renderer.render();
+  const Image shown = canvas.graphics().readPixels();
+  for (const auto& [x, y] : {std::pair{240, 225}, {263, 247}, {252, 236}})
+    EXPECT_NEAR(redAt(shown, x, y), GetParam().inside, 1) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{239, 236}, {264, 236}, {252, 224}, {252, 248}})
+    EXPECT_EQ(redAt(shown, x, y), 0) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(Shown{1.0, 255}, Shown{0.5, 128}));
+
+}  // namespace
+}  // namespace qs
