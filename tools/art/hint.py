@@ -11,8 +11,9 @@ these classes (assets/library/ads.json, one child a line).
 from palette import (AMBER, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, SOOT,
                      STAGE_H, STAGE_W, Gradients, circle, path, picture, rect, text_field, write_library, write_svg)
 import popups
+import sound_panel
 
-HINT_R = 22                     # the same disc as the sound button beside it
+HINT_R = sound_panel.BUTTON_R   # the same disc as the sound button beside it
 PLAQUE_W, PLAQUE_H = 112, 34    # the small plaques of the title page
 PLAQUE_SIZE = 15
 
@@ -20,11 +21,8 @@ PLAQUE_SIZE = 15
 def draw_hint_button():
     """A brass disc with a lit question mark: the walkthrough."""
     g = Gradients()
-    r = HINT_R - 1.5
     body = [
-        circle(1, 1.5, r, SOOT, opacity=0.55),
-        circle(0, 0, r, g.linear(0, -r, 0, r, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
-        circle(0, 0, r - 4.5, DEEP),
+        *sound_panel.brass_disc(g, sound_panel.BUTTON_R - 1.5),
         path("M-6 -5Q-6 -12 0 -12Q7 -12 7 -5Q7 -1 2 2Q0 3.5 0 7", "none", stroke=AMBER, stroke_width=3.4,
              stroke_linecap="round", stroke_linejoin="round"),
         circle(0, 12, 2.4, AMBER),

@@ -40,13 +40,18 @@ def waves(cx, cy, radii, colour, width):
     return path(d, "none", stroke=colour, stroke_width=width, stroke_linecap="round")
 
 
+def brass_disc(g, r):
+    """The round brass button of the top right corner, its enamel face ready for a sign."""
+    return [circle(1, 1.5, r, SOOT, opacity=0.55),
+            circle(0, 0, r, g.linear(0, -r, 0, r, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
+            circle(0, 0, r - 4.5, DEEP)]
+
+
 def draw_sound_button():
     g = Gradients()
     r = BUTTON_R - 1.5
     body = [
-        circle(1, 1.5, r, SOOT, opacity=0.55),
-        circle(0, 0, r, g.linear(0, -r, 0, r, [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])),
-        circle(0, 0, r - 4.5, DEEP),
+        *brass_disc(g, r),
         speaker(-3, 0, 0.78, CREAM),
         waves(-3, 0, [6.5, 11], AMBER, 2),
     ]

@@ -49,13 +49,13 @@ void RatingPrompt::rateNow() {
 namespace {
 
 // A link opens its page on every press.
-struct LinkSpec {
+struct LinkRow {
   const char* className;
   std::string ServiceSettings::*page;
   bool handCursor;
 };
 
-const LinkSpec kLinks[] = {
+const LinkRow kLinks[] = {
     {"Symbol1copy19_61", &ServiceSettings::privacyPage, true},
     {"hodwdcan_755", &ServiceSettings::makerPage, false},
     {"Symbol69copy2_760", &ServiceSettings::soundsPage, true},
@@ -63,14 +63,14 @@ const LinkSpec kLinks[] = {
 
 class Link : public Behaviour {
  public:
-  Link(Clip& clip, Game& game, const LinkSpec& spec) {
-    clip.addFrameScript(1, [&clip, &game, &spec] {
+  Link(Clip& clip, Game& game, const LinkRow& link) {
+    clip.addFrameScript(1, [&clip, &game, &link] {
       const std::string address =
-          pageAddress(game.runtime.library().assetsDir(), serviceSettings().*spec.page);
+          pageAddress(game.runtime.library().assetsDir(), serviceSettings().*link.page);
       clip.arm(PointerEventType::Down, "link", [&game, address](const PointerEvent&) {
         game.services.browser.open(address);
       });
-      clip.buttonMode = spec.handCursor;
+      clip.buttonMode = link.handCursor;
     });
   }
 };
@@ -90,9 +90,9 @@ class ExitClip : public Behaviour {
 }  // namespace
 
 void registerLinkBehaviours(Game& game) {
-  for (const LinkSpec& spec : kLinks)
-    game.runtime.behaviours().add(spec.className,
-                                  [&game, &spec](Clip& c) { return std::make_unique<Link>(c, game, spec); });
+  for (const LinkRow& link : kLinks)
+    game.runtime.behaviours().add(link.className,
+                                  [&game, &link](Clip& c) { return std::make_unique<Link>(c, game, link); });
   game.runtime.behaviours().add("Symbol1copy41_13", [&game](Clip& c) { return std::make_unique<ExitClip>(c, game); });
 }
 
