@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figures.hpp"
+#include "platform/pixel_memory.hpp"
 #include "scenes.hpp"
 
 namespace qs::bench {
@@ -55,6 +56,8 @@ int framesOnly(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace qs::bench;
+  // As the game does, so that memory is measured as the game holds it.
+  qs::returnLargeBuffersToTheSystem();
   if (argc >= 2 && std::strcmp(argv[1], "--first-frame") == 0) return firstFrameChild();
   if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return framesOnly(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "--micro") == 0) {
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
   const auto wanted = [&](const char* g) { return groups.empty() || std::find(groups.begin(), groups.end(), g) != groups.end(); };
   if (wanted("startup")) startupFigures(argv[0]);
   if (wanted("frames")) frameCostFigures(quick);
-  if (wanted("tour")) tourFigures();
+  if (wanted("tour")) tourFigures(quick);
   if (wanted("walkthrough")) walkthroughFigures();
   return 0;
 }

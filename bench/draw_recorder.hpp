@@ -32,6 +32,7 @@ class DrawRecorder final : public Graphics {
 
   [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
   std::unique_ptr<Texture> upload(const Image& image) override;
+  [[nodiscard]] std::uint64_t textureGeneration() const override { return target_.textureGeneration(); }
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "figures.hpp"
 
 namespace qs::bench {
@@ -53,6 +57,11 @@ double DrawnGame::frame() {
   renderer_.render();
   const double ms = nowMs() - start + tapMs_;
   tapMs_ = 0;
+  if (paced_) {
+    nextFrameAt_ = std::max(nextFrameAt_ + 1000.0 / runtime.library().frameRate, start);
+    if (const double rest = nextFrameAt_ - nowMs(); rest > 0)
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
+  }
   worstMs_ = std::max(worstMs_, ms);
   return ms;
 }

@@ -42,6 +42,9 @@ class DrawnGame {
 
   // Runs until the next frame tick and draws it; returns what that cost, in ms.
   double frame();
+  // Frames no faster than the game's frame rate, as the window shows them: what the renderer
+  // makes in the background between frames gets the time it would get there.
+  void paceInRealTime(bool on) { paced_ = on; }
   // Runs `each` before every frame, as a player's hand would act (null for none).
   void onFrame(std::function<void()> each) { each_ = std::move(each); }
   // Frames until input is free and nothing moves; false after `limitFrames`.
@@ -61,6 +64,8 @@ class DrawnGame {
   std::function<void()> each_;
   double worstMs_ = 0;
   double tapMs_ = 0;  // a tap's own work lands on the frame after it
+  bool paced_ = false;
+  double nextFrameAt_ = 0;
 };
 
 // Game time from the start to the title page's first still frame.

@@ -54,7 +54,7 @@ inline double medianOfBatches(int batches, const std::function<double()>& batchM
 
 // The figure groups; each prints its lines as it goes.
 void frameCostFigures(bool quick);
-void tourFigures();
+void tourFigures(bool quick);
 void walkthroughFigures();
 void startupFigures(const char* self);
 

@@ -14,6 +14,7 @@ namespace qs::bench {
 namespace {
 
 constexpr int kRounds = 10;
+constexpr int kQuickRounds = 3;
 constexpr int kStillFrames = 15;
 constexpr int kMostSpots = 8;
 constexpr int kSettleFrames = 150;
@@ -42,7 +43,9 @@ void collectTexts(DisplayObject& o, std::map<std::string, std::string>& out) {
 class Tour {
  public:
   Tour()
-      : game_(1920, 1080, {{"lastFrame", 4}, {"gate_clicked", true}, {"gate_moved", true}}) {}
+      : game_(1920, 1080, {{"lastFrame", 4}, {"gate_clicked", true}, {"gate_moved", true}}) {
+    game_.paceInRealTime(true);
+  }
 
   void round() {
     for (const std::string& arrow : kRoute) {
@@ -103,11 +106,12 @@ class Tour {
 
 }  // namespace
 
-void tourFigures() {
+void tourFigures(bool quick) {
   resetPeakRss();
   Tour tour;
   std::vector<double> rss;
-  for (int r = 0; r < kRounds; ++r) {
+  const int rounds = quick ? kQuickRounds : kRounds;
+  for (int r = 0; r < rounds; ++r) {
     tour.round();
     rss.push_back(statusMb("VmRSS"));
   }
@@ -121,7 +125,7 @@ void tourFigures() {
   print({"tour.moves-that-did-not-settle", double(tour.missed_), "moves", {}});
   print({"memory.tour.peak-rss.1920x1080", statusMb("VmHWM"), "MB", {{kMemoryGoalMb, "goal-150MB"}}});
   print({"memory.tour.rss-after-round-2", rss[1], "MB", {}});
-  print({"memory.tour.growth-rounds-2-to-10", rss.back() - rss[1], "MB", {}});
+  print({"memory.tour.growth-rounds-2-to-" + std::to_string(rounds), rss.back() - rss[1], "MB", {}});
 }
 
 }  // namespace qs::bench

@@ -11,6 +11,7 @@
 #include "harness/session.hpp"
 #include "harness/window_placement.hpp"
 #include "platform/linux_network.hpp"
+#include "platform/pixel_memory.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_services.hpp"
@@ -105,6 +106,7 @@ void showIcon(qs::SdlWindow& window, qs::Rasterizer& rasterizer, const qs::Libra
 }  // namespace
 
 int main(int argc, char** argv) {
+  qs::returnLargeBuffersToTheSystem();
   const std::optional<Options> options = parseOptions(argc, argv);
   if (!options) {
     std::cerr << kUsage;
@@ -174,6 +176,9 @@ int main(int argc, char** argv) {
           runtime.app().raise(qs::AppEvent::NetworkChange);
         }
       }
+      // Pictures read from files are made for the window's size, as the library's are.
+      const qs::PixelSize out = window.graphics().outputSize();
+      session.images.setVectorScale(std::max(out.width / runtime.stageWidth(), out.height / runtime.stageHeight()));
       runtime.advance(std::min(now - last, kLongestStepMs));
       last = now;
       renderer.render();

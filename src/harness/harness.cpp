@@ -54,7 +54,8 @@ Harness::~Harness() {
 
 void Harness::launch() {
   session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
-  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_);
+  // Screenshots only: no workers, so scripts and tests make no pictures in the background.
+  renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_, 0);
   // The system starts the process and then tells it so.
   session_->runtime.app().raise(AppEvent::Invoke);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/image.hpp"
@@ -33,6 +34,8 @@ class Graphics {
   virtual ~Graphics() = default;
   [[nodiscard]] virtual PixelSize outputSize() const = 0;
   virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
+  // Changes whenever the textures uploaded so far stop drawing, as when the surface is made anew.
+  [[nodiscard]] virtual std::uint64_t textureGeneration() const { return 0; }
   virtual void clear(Color color) = 0;
   // Corners in device pixels: top-left, top-right, bottom-right, bottom-left of the texture.
   virtual void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) = 0;

@@ -14,6 +14,8 @@ class ImageLoader {
   virtual ~ImageLoader() = default;
   // Empty on failure, with the reason in error().
   virtual std::optional<Image> load(const std::string& address) = 0;
+  // A hint that this address will be loaded next: a loader may start on it in the background.
+  virtual void prefetch(const std::string& /*address*/) {}
   [[nodiscard]] virtual std::string error() const = 0;
 };
 

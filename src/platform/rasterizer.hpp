@@ -23,9 +23,11 @@ class Rasterizer {
  public:
   virtual ~Rasterizer() = default;
   // The picture's view box is mapped onto width x height pixels. Empty on failure, with the
-  // reason in error().
+  // reason in error(). May be called from several threads at once; error() then tells each
+  // thread of its own last call.
   virtual std::optional<Image> rasterizeSvg(std::string_view svgText, int width, int height) = 0;
   virtual std::optional<Image> renderText(std::string_view utf8, const TextStyle& style) = 0;
+  // Why the calling thread's last call failed.
   [[nodiscard]] virtual std::string error() const = 0;
 };
 

@@ -94,6 +94,16 @@ class Runtime {
   [[nodiscard]] bool handCursorAt(Point p);
   [[nodiscard]] Point pointer() const { return pointer_; }
 
+  // Tells whoever draws that a clip is about to show that frame, so what it will need can be
+  // made ahead; nothing happens when nobody listens or the clip has no such frame.
+  void foresee(const Clip& clip, int frame) {
+    if (foresight_ && frame >= 1 && frame <= clip.clipClass().frames) foresight_(clip, frame);
+  }
+  void foresee(const Clip& clip, const std::string& label) {
+    if (const auto frame = clip.clipClass().frameOf(label)) foresee(clip, *frame);
+  }
+  void setForesight(std::function<void(const Clip&, int frame)> listener) { foresight_ = std::move(listener); }
+
   // Whether the drawn pixels of a picture cover a point of its own coordinates.
   [[nodiscard]] bool pictureCovers(const PictureAsset& asset, Point local);
 
@@ -118,7 +128,13 @@ class Runtime {
   ListenerSet stageListeners_;
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
-  std::map<const PictureAsset*, Image> masks_;
+  // One bit a pixel at the stage's own scale: pictures are looked up again on every move.
+  struct HitMask {
+    int width = 0, height = 0;
+    std::vector<bool> covered;
+  };
+  std::map<const PictureAsset*, HitMask> masks_;
+  std::function<void(const Clip&, int)> foresight_;
   std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::function<void()>>> frameListeners_;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/scene_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -13,10 +14,11 @@ namespace {
 
 constexpr double kStepsPerDoubling = 4;
 constexpr int kMaxRasterSide = 4096;
-// Long enough to outlast a view change's cover and a close-up shut and opened again; at full-HD
-// size every frame of the old view's pictures held longer is tens of megabytes.
-constexpr std::int64_t kKeepUnusedRenders = 20;
+// Past the budget's reach, a texture unused this long goes anyway: a screen left alone does not
+// keep what it showed minutes ago.
+constexpr std::int64_t kKeepUnusedRenders = 90;
 constexpr double kWholePixelSlack = 1e-6;  // a size a rounding error above a whole pixel is that pixel
+constexpr int kDeepestForeseen = 16;       // as deep as content may nest
 
 std::string filterKey(const FilterList& filters) {
   std::ostringstream s;
@@ -26,6 +28,10 @@ std::string filterKey(const FilterList& filters) {
   return s.str();
 }
 
+std::size_t pixelBytes(const std::optional<Image>& image) {
+  return image ? static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4 : 0;
+}
+
 }  // namespace
 
 double rasterScaleFor(double shownScale) {
@@ -33,22 +39,40 @@ double rasterScaleFor(double shownScale) {
   return std::exp2(std::ceil(std::log2(s) * kStepsPerDoubling - 1e-9) / kStepsPerDoubling);
 }
 
-SceneRenderer::SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer)
-    : runtime_(runtime), graphics_(graphics), rasterizer_(rasterizer) {}
+SceneRenderer::SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer, int rasterWorkers)
+    : runtime_(runtime), graphics_(graphics), rasterizer_(rasterizer), pool_(rasterizer, rasterWorkers) {
+  // Without workers a foreseen picture would only be made when it is needed anyway.
+  if (pool_.workers() > 0) runtime_.setForesight([this](const Clip& clip, int frame) { foresee(clip, frame); });
+}
+
+SceneRenderer::~SceneRenderer() {
+  if (pool_.workers() > 0) runtime_.setForesight({});
+}
 
 void SceneRenderer::render() {
   ++renders_;
-  graphics_.clear({0, 0, 0, 255});
+  if (const std::uint64_t g = graphics_.textureGeneration(); g != textureGeneration_) {
+    // The surface was made anew: what was uploaded before draws nothing any more.
+    cache_.clear();
+    textureBytes_ = 0;
+    textureGeneration_ = g;
+  }
+  adopt(pool_.takeFinished());
+  draws_.clear();
+  waitForPool_ = false;
+  clip_.reset();
   const PixelSize out = graphics_.outputSize();
   if (Clip* root = runtime_.root(); root && out.width > 0 && out.height > 0) {
     deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
     const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
-    draw(*root, toDevice * root->localTransform(), 1.0, {});
+    walk(*root, toDevice * root->localTransform(), 1.0, {});
   }
   evictUnused();
+  if (waitForPool_) adopt(pool_.finishAll());
+  drawRecorded();
 }
 
-void SceneRenderer::draw(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& inherited) {
+void SceneRenderer::walk(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& inherited) {
   if (!o.visible) return;
   alpha *= o.alpha;
   if (alpha <= 0.002) return;
@@ -69,130 +93,205 @@ void SceneRenderer::draw(DisplayObject& o, const Affine& toDevice, double alpha,
     const int left = static_cast<int>(std::floor(within.x)), top = static_cast<int>(std::floor(within.y));
     clip_ = PixelRect{left, top, static_cast<int>(std::ceil(within.x + within.width)) - left,
                       static_cast<int>(std::ceil(within.y + within.height)) - top};
-    graphics_.setClip(&*clip_);
   }
-  drawContent(o, toDevice, alpha, *filters);
-  if (o.clipInParent) {
-    clip_ = outerClip;
-    graphics_.setClip(clip_ ? &*clip_ : nullptr);
-  }
+  walkContent(o, toDevice, alpha, *filters);
+  clip_ = outerClip;
 }
 
-void SceneRenderer::drawContent(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& filters) {
-  if (auto* picture = o.as<Picture>()) return drawPicture(*picture, toDevice, alpha, filters);
-  if (auto* text = o.as<TextField>()) return drawText(*text, toDevice, alpha, filters);
-  if (auto* bitmap = o.as<Bitmap>()) return drawBitmap(*bitmap, toDevice, alpha, filters);
+void SceneRenderer::walkContent(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& filters) {
+  if (auto* shown = o.as<Picture>()) {
+    if (shown->asset()) record(picture(*shown->asset(), toDevice, filters), toDevice, alpha);
+    return;
+  }
+  if (auto* shown = o.as<TextField>()) {
+    if (!shown->text().empty() && shown->fontFile()) record(text(*shown, toDevice, filters), toDevice, alpha);
+    return;
+  }
+  if (auto* shown = o.as<Bitmap>()) {
+    if (shown->data() && !shown->data()->image().empty()) record(bitmap(*shown, filters), toDevice, alpha);
+    return;
+  }
   if (auto* container = o.as<Container>()) {
     const auto kids = container->children();
-    for (const auto& c : kids) draw(*c, toDevice * c->localTransform(), alpha, filters);
+    for (const auto& c : kids) walk(*c, toDevice * c->localTransform(), alpha, filters);
   }
 }
 
-SceneRenderer::Entry& SceneRenderer::remember(const std::string& key, std::optional<Image> image, Rect local) {
-  Entry& e = cache_[key];
-  if (image && !image->empty()) e.texture = graphics_.upload(*image);
-  e.local = local;
-  return e;
-}
-
-void SceneRenderer::drawPicture(const Picture& picture, const Affine& toDevice, double alpha, const FilterList& filters) {
-  const PictureAsset* asset = picture.asset();
-  if (!asset) return;
+SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Affine& toDevice,
+                                             const FilterList& filters) {
   // Buckets count from the stage's own scale on each axis, so whatever is shown at its authored
   // size is rasterized pixel for pixel as the surface shows it.
   const double scaleX = deviceScale_.x * rasterScaleFor(toDevice.scaleX() / deviceScale_.x);
   const double scaleY = deviceScale_.y * rasterScaleFor(toDevice.scaleY() / deviceScale_.y);
-  const double scale = std::max(scaleX, scaleY);
-  std::string key = "P|" + asset->name + "|" + std::to_string(scaleX) + "," + std::to_string(scaleY) + filterKey(filters);
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    const Rect& box = asset->viewBox;
+  std::string key = "P|" + asset.name + "|" + std::to_string(scaleX) + "," + std::to_string(scaleY) + filterKey(filters);
+  auto [it, added] = cache_.try_emplace(key);
+  Entry& e = it->second;
+  if (added) {
+    const Rect& box = asset.viewBox;
     const auto pixels = [](double length) {
       return std::clamp(static_cast<int>(std::ceil(length - kWholePixelSlack)), 1, kMaxRasterSide);
     };
-    const int w = pixels(box.width * scaleX), h = pixels(box.height * scaleY);
     ++counters_.picturesRasterized;
-    auto image = rasterizer_.rasterizeSvg(asset->svg, w, h);
-    if (!image) logWarning("picture '" + asset->name + "' cannot be drawn: " + rasterizer_.error());
-    Rect local = box;
-    if (image && !filters.empty()) {
-      const double sx = image->width / box.width, sy = image->height / box.height;
-      image = applyFilters(*image, filters, scale);
-      const double padX = (image->width / sx - box.width) / 2, padY = (image->height / sy - box.height) / 2;
-      local = {box.x - padX, box.y - padY, box.width + 2 * padX, box.height + 2 * padY};
-    }
-    it = cache_.find(key);
-    Entry& e = remember(key, std::move(image), local);
+    e.pending = true;
     e.lastUsed = renders_;
-    return drawEntry(e, toDevice, alpha);
+    pool_.submit({std::move(key), &asset, pixels(box.width * scaleX), pixels(box.height * scaleY), filters,
+                  std::max(scaleX, scaleY)});
   }
-  it->second.lastUsed = renders_;
-  drawEntry(it->second, toDevice, alpha);
+  return e;
 }
 
-void SceneRenderer::drawText(const TextField& text, const Affine& toDevice, double alpha, const FilterList& filters) {
-  if (text.text().empty() || !text.fontFile()) return;
+SceneRenderer::Entry& SceneRenderer::text(const TextField& text, const Affine& toDevice, const FilterList& filters) {
   const double scale = rasterScaleFor(toDevice.scaleY());
   const TextStyle style = text.styleAt(scale);
   std::ostringstream k;
   k << "T|" << style.fontFile << '|' << style.pixelSize << '|' << int(style.color.r) << ',' << int(style.color.g)
     << ',' << int(style.color.b) << ',' << int(style.color.a) << '|' << static_cast<int>(style.align) << '|'
     << style.wrapWidth << '|' << text.def().width << filterKey(filters) << '|' << text.text();
-  const std::string key = k.str();
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    ++counters_.textsLaidOut;
-    auto image = rasterizer_.renderText(text.text(), style);
-    if (!image) logWarning("text of '" + text.path() + "' cannot be drawn: " + rasterizer_.error());
-    Rect local;
-    if (image && !image->empty()) {
-      if (!filters.empty()) image = applyFilters(*image, filters, scale);
-      const double w = image->width / scale, h = image->height / scale;
-      const double box = text.def().width;
-      const double left = text.def().align == TextAlign::Left    ? 0
-                          : text.def().align == TextAlign::Right ? box - w
-                                                                  : (box - w) / 2;
-      const double pad = filters.empty() ? 0 : filterPadding(filters);
-      local = {left - (filters.empty() ? 0 : (w - (w - 2 * pad)) / 2), -pad, w, h};
-    }
-    Entry& e = remember(key, std::move(image), local);
-    e.lastUsed = renders_;
-    return drawEntry(e, toDevice, alpha);
+  auto [it, added] = cache_.try_emplace(k.str());
+  if (!added) return it->second;
+  ++counters_.textsLaidOut;
+  auto image = rasterizer_.renderText(text.text(), style);
+  if (!image) logWarning("text of '" + text.path() + "' cannot be drawn: " + rasterizer_.error());
+  Rect local;
+  if (image && !image->empty()) {
+    if (!filters.empty()) image = applyFilters(*image, filters, scale);
+    const double w = image->width / scale, h = image->height / scale;
+    const double box = text.def().width;
+    const double left = text.def().align == TextAlign::Left    ? 0
+                        : text.def().align == TextAlign::Right ? box - w
+                                                                : (box - w) / 2;
+    const double pad = filters.empty() ? 0 : filterPadding(filters);
+    local = {left - (filters.empty() ? 0 : (w - (w - 2 * pad)) / 2), -pad, w, h};
   }
-  it->second.lastUsed = renders_;
-  drawEntry(it->second, toDevice, alpha);
+  fill(it->second, std::move(image), local);
+  return it->second;
 }
 
-void SceneRenderer::drawBitmap(const Bitmap& bitmap, const Affine& toDevice, double alpha, const FilterList& filters) {
+SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterList& filters) {
   const auto& data = bitmap.data();
-  if (!data || data->image().empty()) return;
   // Every frame draws many bitmaps: build the filter part of the key only when there is one.
   std::string key = "B|" + std::to_string(data->serial());
   if (!filters.empty()) key += filterKey(filters);
-  auto it = cache_.find(key);
-  Entry* entry = it == cache_.end() ? nullptr : &it->second;
-  if (!entry) {
-    ++counters_.bitmapsUploaded;
-    Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, 1.0);
-    const double padX = (image.width - data->width()) / 2.0, padY = (image.height - data->height()) / 2.0;
-    const Rect local{-padX, -padY, double(image.width), double(image.height)};
-    entry = &remember(key, std::move(image), local);
-  }
-  entry->lastUsed = renders_;
-  drawEntry(*entry, toDevice, alpha);
+  auto [it, added] = cache_.try_emplace(std::move(key));
+  if (!added) return it->second;
+  ++counters_.bitmapsUploaded;
+  Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, 1.0);
+  const double padX = (image.width - data->width()) / 2.0, padY = (image.height - data->height()) / 2.0;
+  const Rect local{-padX, -padY, double(image.width), double(image.height)};
+  fill(it->second, std::move(image), local);
+  return it->second;
 }
 
-void SceneRenderer::drawEntry(const Entry& e, const Affine& toDevice, double alpha) {
-  if (!e.texture) return;
-  const Rect& r = e.local;
-  graphics_.drawQuad(*e.texture,
-                     {toDevice.apply({r.x, r.y}), toDevice.apply({r.x + r.width, r.y}),
-                      toDevice.apply({r.x + r.width, r.y + r.height}), toDevice.apply({r.x, r.y + r.height})},
-                     static_cast<float>(alpha));
+void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
+  e.lastUsed = renders_;
+  e.foreseen = false;
+  if (e.pending) waitForPool_ = true;
+  else if (!e.texture) return;
+  draws_.push_back({&e, toDevice, static_cast<float>(alpha), clip_});
+}
+
+void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local) {
+  e.pending = false;
+  e.local = local;
+  e.lastUsed = renders_;
+  if (image && !image->empty()) {
+    e.texture = graphics_.upload(*image);
+    e.bytes = pixelBytes(image);
+    textureBytes_ += e.bytes;
+  }
+}
+
+void SceneRenderer::adopt(std::vector<RasterResult> results) {
+  for (RasterResult& r : results) {
+    const auto it = cache_.find(r.key);
+    // A picture dropped meanwhile with the surface it was made for, or made twice.
+    if (it == cache_.end() || !it->second.pending) continue;
+    if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
+    fill(it->second, std::move(r.image), r.local);
+  }
+}
+
+void SceneRenderer::foresee(const Clip& clip, int frame) {
+  const PixelSize out = graphics_.outputSize();
+  if (!clip.onStage() || out.width <= 0 || out.height <= 0) return;
+  deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
+  FilterList filters;
+  for (const DisplayObject* o = &clip; o; o = o->parent()) filters.insert(filters.begin(), o->filters.begin(), o->filters.end());
+  foreseeClass(clip.clipClass(), frame, clip.currentFrame(), Affine::scaling(deviceScale_.x, deviceScale_.y) * clip.stageTransform(),
+               filters, 0);
+}
+
+void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice,
+                                 const FilterList& filters, int depth) {
+  if (depth > kDeepestForeseen) return;
+  for (const ChildDef& c : cls.children) {
+    // What the clip shows on both frames stays as it is, already drawn.
+    if (!c.covers(frame) || (shownFrame > 0 && c.covers(shownFrame))) continue;
+    const Placement p = c.placementAt(frame);
+    if (!p.visible || p.alpha <= 0.002) continue;
+    const Affine at = toDevice * Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
+    FilterList own = filters;
+    own.insert(own.end(), c.filters.begin(), c.filters.end());
+    if (c.kind == ChildDef::Kind::Picture) {
+      if (const PictureAsset* asset = runtime_.library().findPicture(c.ref)) {
+        Entry& e = picture(*asset, at, own);
+        if (e.pending) e.foreseen = true;
+      }
+    } else if (c.kind == ChildDef::Kind::Clip) {
+      if (const ClipClass* child = runtime_.library().findClass(c.ref)) foreseeClass(*child, 1, 0, at, own, depth + 1);
+    }
+  }
 }
 
 void SceneRenderer::evictUnused() {
-  std::erase_if(cache_, [&](const auto& kv) { return renders_ - kv.second.lastUsed > kKeepUnusedRenders; });
+  std::vector<std::pair<std::int64_t, const std::string*>> unused;
+  std::size_t unusedBytes = 0;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    const Entry& e = it->second;
+    const bool kept = e.pending || e.lastUsed == renders_;
+    if (!kept && renders_ - e.lastUsed > kKeepUnusedRenders) {
+      textureBytes_ -= e.bytes;
+      it = cache_.erase(it);
+      continue;
+    }
+    if (!kept && !e.foreseen) {
+      unusedBytes += e.bytes;
+      unused.emplace_back(e.lastUsed, &it->first);
+    }
+    ++it;
+  }
+  if (unusedBytes <= kUnusedBudgetBytes) return;
+  std::sort(unused.begin(), unused.end());
+  for (const auto& [lastUsed, key] : unused) {
+    if (unusedBytes <= kUnusedBudgetBytes) break;
+    const auto it = cache_.find(*key);
+    unusedBytes -= it->second.bytes;
+    textureBytes_ -= it->second.bytes;
+    cache_.erase(it);
+  }
+}
+
+void SceneRenderer::drawRecorded() {
+  graphics_.clear({0, 0, 0, 255});
+  std::optional<PixelRect> clip;
+  const auto same = [](const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+  };
+  for (const Draw& d : draws_) {
+    if (!d.entry->texture) continue;
+    if (!same(d.clip, clip)) {
+      clip = d.clip;
+      graphics_.setClip(clip ? &*clip : nullptr);
+    }
+    const Rect& r = d.entry->local;
+    const Affine& m = d.toDevice;
+    graphics_.drawQuad(*d.entry->texture,
+                       {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x + r.width, r.y + r.height}),
+                        m.apply({r.x, r.y + r.height})},
+                       d.alpha);
+  }
+  if (clip) graphics_.setClip(nullptr);
 }
 
 }  // namespace qs

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/graphics.hpp"
 #include "platform/rasterizer.hpp"
+#include "runtime/raster_pool.hpp"
 #include "runtime/runtime.hpp"
 
 namespace qs {
@@ -18,13 +21,20 @@ class TextField;
 // Draws the display tree onto a backend's surface. The stage fills the surface exactly,
 // stretched on each axis. Pictures and texts are rasterized at the size they are shown and
 // kept while they stay in use, so a still screen costs no rasterizing.
+//
+// A frame is walked first and drawn after: the pictures it lacks are rasterized together on the
+// pool's workers in between, and textures it no longer uses are let go before new ones are made.
+// With workers, a frame the game foresees (a view about to be entered) has its pictures made
+// in the background while the present one still shows.
 class SceneRenderer {
  public:
-  SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer);
+  SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer,
+                int rasterWorkers = RasterPool::defaultWorkers());
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void render();
-  // Forgets every texture, as after the surface was made anew.
-  void dropTextures() { cache_.clear(); }
 
   struct Counters {
     std::uint64_t picturesRasterized = 0;
@@ -32,30 +42,56 @@ class SceneRenderer {
     std::uint64_t bitmapsUploaded = 0;
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
+  // What the textures kept take, in bytes of pixels.
+  [[nodiscard]] std::size_t textureBytes() const { return textureBytes_; }
+
+  // Textures no frame uses are kept, most recently used first, up to this many bytes: enough
+  // for a close-up shut and opened again, not for a whole view left behind at full-HD size.
+  static constexpr std::size_t kUnusedBudgetBytes = 24u << 20;
 
  private:
   struct Entry {
-    std::unique_ptr<Texture> texture;  // null when it could not be made
+    std::unique_ptr<Texture> texture;  // null when it could not be made, or while it is being made
     Rect local;                        // the area it covers, in the object's coordinates
+    std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
+    bool pending = false;   // its picture is on the pool
+    bool foreseen = false;  // made for a coming frame: kept past the budget until drawn once
   };
-  void draw(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
-  void drawContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
-  void drawPicture(const Picture& picture, const Affine& toDevice, double alpha, const FilterList& filters);
-  void drawText(const TextField& text, const Affine& toDevice, double alpha, const FilterList& filters);
-  void drawBitmap(const Bitmap& bitmap, const Affine& toDevice, double alpha, const FilterList& filters);
-  void drawEntry(const Entry& entry, const Affine& toDevice, double alpha);
-  Entry& remember(const std::string& key, std::optional<Image> image, Rect local);
+  struct Draw {
+    const Entry* entry;
+    Affine toDevice;
+    float alpha;
+    std::optional<PixelRect> clip;
+  };
+  void walk(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
+  void walkContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
+  Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters);
+  Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
+  Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
+  void record(Entry& entry, const Affine& toDevice, double alpha);
+  void fill(Entry& entry, std::optional<Image> image, Rect local);
+  void adopt(std::vector<RasterResult> results);
+  void foresee(const Clip& clip, int frame);
+  // `shownFrame` is the frame the clip shows now (0 for a clip yet to be made).
+  void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
+                    int depth);
   void evictUnused();
+  void drawRecorded();
 
   Runtime& runtime_;
   Graphics& graphics_;
   Rasterizer& rasterizer_;
-  std::unordered_map<std::string, Entry> cache_;
+  std::unordered_map<std::string, Entry> cache_;  // entries stay put as others come and go
+  std::size_t textureBytes_ = 0;
   std::int64_t renders_ = 0;
+  std::uint64_t textureGeneration_ = 0;
+  std::vector<Draw> draws_;
+  bool waitForPool_ = false;
   std::optional<PixelRect> clip_;
   Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis
   Counters counters_;
+  RasterPool pool_;  // last: its workers stop before what they fill goes
 };
 
 // The raster scale actually used for a shown scale: a few steps per doubling, so a tween

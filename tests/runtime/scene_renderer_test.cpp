@@ -38,5 +38,109 @@ TEST(SceneRenderer, APictureIsRasterizedAnewForTheSizeTheWindowTakes) {
   EXPECT_EQ(redAt(large, 220, 220), 0) << "and the first outside has none of it";
 }
 
+// Full-stage squares: at 1920x1080 each texture takes 8 MB, so a few are more than the budget.
+struct BigPictures {
+  static constexpr int kCount = 4;
+  Library lib;
+  BigPictures() {
+    std::vector<ChildDef> children;
+    for (int i = 0; i < kCount; ++i) {
+      const std::string name = "big" + std::to_string(i);
+      lib.addPicture(test::squarePicture(name, 800 - i));
+      children.push_back(test::pictureChild(name, name, 0, 0));
+      children.back().from = children.back().to = 2;
+    }
+    lib.addPicture(test::squarePicture("small", 10));
+    children.push_back(test::pictureChild("small", "small", 0, 0));
+    children.back().to = 1;
+    lib.addClass(test::clipClass("Root", 2, std::move(children), {{"before", 1}, {"after", 2}}));
+  }
+};
+
+// A frame foreseen while another shows has its pictures made ahead, on the workers: entering it
+// makes none, even after the present frame drew a few times with more than the budget waiting.
+TEST(SceneRenderer, AForeseenFrameIsDrawnFromPicturesMadeAhead) {
+  BigPictures content;
+  Runtime rt(content.lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(1920, 1080);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 2);
+  renderer.render();
+  rt.foresee(*rt.root(), "after");
+  EXPECT_EQ(renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
+  for (int i = 0; i < 5; ++i) renderer.render();
+  rt.root()->gotoAndStop("after");
+  renderer.render();
+  EXPECT_EQ(renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
+  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 1900, 1000), 255);
+}
+
+// What a frame no longer shows is let go down to the budget, oldest first; what it shows stays.
+TEST(SceneRenderer, UnusedTexturesAreKeptOnlyWithinTheBudget) {
+  BigPictures content;
+  Runtime rt(content.lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(1920, 1080);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 0);
+  renderer.render();
+  const std::size_t small = renderer.textureBytes();
+  rt.root()->gotoAndStop("after");
+  renderer.render();
+  EXPECT_GT(renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
+  rt.root()->gotoAndStop("before");
+  renderer.render();
+  EXPECT_LE(renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
+  EXPECT_GT(renderer.textureBytes(), small) << "within the budget, some stay";
+  rt.root()->gotoAndStop("after");
+  renderer.render();
+  const auto made = renderer.counters().picturesRasterized;
+  EXPECT_GT(made, 1u + BigPictures::kCount) << "what went is made again";
+  EXPECT_LT(made, 1u + 2 * BigPictures::kCount) << "what stayed is not";
+  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 1900, 1000), 255);
+}
+
+// Pictures made on workers land exactly as those made one after another.
+TEST(SceneRenderer, WorkersDrawWhatASingleThreadDraws) {
+  Library lib;
+  std::vector<ChildDef> children;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "sq" + std::to_string(i);
+    lib.addPicture(test::squarePicture(name, 20 + 7 * i));
+    children.push_back(test::pictureChild(name, name, 30.0 * i, 15.0 * i));
+    children.back().keys[0].placement.scaleX = 1 + 0.1 * i;
+    if (i % 3 == 0) children.back().filters = {Filter::glow(Color{0, 255, 0, 255}, 1, 8, 8, 2)};
+  }
+  lib.addClass(test::clipClass("Root", 1, std::move(children)));
+  const auto drawn = [&](int workers) {
+    Runtime rt(lib, nullptr);
+    rt.start("Root");
+    OffscreenGraphics canvas(1200, 720);
+    SdlRasterizer rasterizer;
+    SceneRenderer renderer(rt, canvas.graphics(), rasterizer, workers);
+    renderer.render();
+    return canvas.graphics().readPixels().rgba;
+  };
+  EXPECT_EQ(drawn(3), drawn(0));
+}
+
+// A surface made anew (here at the same size) takes none of the old textures: they would draw
+// nothing there.
+TEST(SceneRenderer, ASurfaceMadeAnewGetsItsOwnTextures) {
+  Library lib;
+  lib.addPicture(test::squarePicture("square", 10));
+  lib.addClass(test::clipClass("Root", 1, {test::pictureChild("sq", "square", 100, 100)}));
+  Runtime rt(lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(800, 480);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 0);
+  renderer.render();
+  canvas.resize(800, 480);
+  renderer.render();
+  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 105, 105), 255);
+}
+
 }  // namespace
 }  // namespace qs

@@ -119,6 +119,7 @@ void MainTimeline::playNow1() {
   Disables();
   game_.store.clear();
   showAndStartTitleCover();
+  game_.runtime.foresee(clip_, screen::kInstructions);
 }
 
 void MainTimeline::arriveAtInstructions() {
@@ -143,6 +144,7 @@ void MainTimeline::nxtpage() {
   Disables();
   game_.vars.bgf = 2;
   showAndStartTitleCover();
+  game_.runtime.foresee(clip_, screen::kFirstView);
 }
 
 void MainTimeline::arriveAtView(int frame) {
@@ -216,6 +218,8 @@ void MainTimeline::move(Arrow arrow) {
   DisabledFunc();
   Clip* cover = controlClip("BlackTween");
   if (cover) cover->visible = true;
+  // The pictures of the next view are made while the cover waits.
+  game_.runtime.foresee(clip_, *to);
   game_.runtime.setTimeout(clip_, kViewCoverMs, [this, target = *to] {
     EnabledFunc();
     if (Clip* c = controlClip("BlackTween")) c->gotoAndPlay(2);
@@ -314,11 +318,11 @@ void MainTimeline::loadbtn_fun() {
   gametimeStart = true;
   game_.vars.monopen = true;
   loadFun();
-  const int frame = game_.vars.lastFrame;
-  game_.runtime.setTimeout(clip_, kContinueDelayMs, [this, frame] {
-    // A record whose view is not a view would strand the player on a page with no way on.
-    clip_.gotoAndStop(frame >= screen::kFirstView && frame <= screen::kLastView ? frame : screen::kFirstView);
-  });
+  // A record whose view is not a view would strand the player on a page with no way on.
+  const int saved = game_.vars.lastFrame;
+  const int frame = saved >= screen::kFirstView && saved <= screen::kLastView ? saved : screen::kFirstView;
+  game_.runtime.foresee(clip_, frame);
+  game_.runtime.setTimeout(clip_, kContinueDelayMs, [this, frame] { clip_.gotoAndStop(frame); });
 }
 
 }  // namespace qs::game

@@ -63,6 +63,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
 void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
   generation_ = std::make_shared<Generation>();
+  ++renderersSeen_;
 }
 
 PixelSize SdlGraphics::outputSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/graphics.hpp"
@@ -21,6 +22,7 @@ class SdlGraphics final : public Graphics {
   [[nodiscard]] PixelSize outputSize() const override;
   // Never null; an image that cannot be uploaded gives a texture that draws nothing.
   std::unique_ptr<Texture> upload(const Image& image) override;
+  [[nodiscard]] std::uint64_t textureGeneration() const override { return renderersSeen_; }
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
@@ -33,6 +35,7 @@ class SdlGraphics final : public Graphics {
   struct Generation {};
   SDL_Renderer* renderer_;
   std::shared_ptr<Generation> generation_;
+  std::uint64_t renderersSeen_ = 1;
 };
 
 }  // namespace qs

@@ -3,12 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/sdl/surface_image.hpp"
 
 namespace qs {
 namespace {
+
+constexpr double kLargestScale = 8;
 
 // "file:///a/b.png" and "file:/a/b.png" name the same file as "/a/b.png"; a path without a
 // scheme is taken as it stands. Nullopt for any other scheme.
@@ -24,24 +28,67 @@ std::optional<std::string> localPath(std::string_view address) {
   return std::string(address);
 }
 
+// A vector picture read again at a larger size; nothing for any other kind, or on failure.
+SDL_Surface* scaledVector(const std::string& path, const SDL_Surface& ownSize, double scale) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  SDL_Surface* scaled = nullptr;
+  if (IMG_isSVG(file)) {
+    scaled = IMG_LoadSizedSVG_RW(file, static_cast<int>(std::lround(ownSize.w * scale)),
+                                 static_cast<int>(std::lround(ownSize.h * scale)));
+  }
+  SDL_RWclose(file);
+  return scaled;
+}
+
 }  // namespace
 
-std::optional<Image> SdlImageLoader::load(const std::string& address) {
-  error_.clear();
+SdlImageLoader::~SdlImageLoader() {
+  if (ahead_.valid()) ahead_.wait();
+}
+
+void SdlImageLoader::setVectorScale(double scale) {
+  vectorScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0, kLargestScale) : 1.0;
+}
+
+SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, double scale) {
   const auto path = localPath(address);
-  if (!path) {
-    error_ = "'" + address + "' is not a local file";
-    return std::nullopt;
-  }
+  if (!path) return {std::nullopt, "'" + address + "' is not a local file"};
   SDL_Surface* surface = IMG_Load(path->c_str());
-  if (surface == nullptr) {
-    error_ = "cannot read '" + address + "': " + IMG_GetError();
-    return std::nullopt;
+  if (surface == nullptr) return {std::nullopt, "cannot read '" + address + "': " + IMG_GetError()};
+  if (scale > 1) {
+    // Its own size comes first: the loader sizes a vector picture only by whole pixels.
+    if (SDL_Surface* scaled = scaledVector(*path, *surface, scale)) {
+      SDL_FreeSurface(surface);
+      surface = scaled;
+    }
   }
-  std::optional<Image> image = imageFromSurface(*surface);
+  Decoded d{imageFromSurface(*surface), {}};
   SDL_FreeSurface(surface);
-  if (!image) error_ = "cannot convert '" + address + "': " + SDL_GetError();
-  return image;
+  if (!d.image) d.error = "cannot convert '" + address + "': " + SDL_GetError();
+  return d;
+}
+
+void SdlImageLoader::prefetch(const std::string& address) {
+  if (ahead_.valid()) {
+    if (prefetched_ == address && prefetchedScale_ == vectorScale_) return;
+    ahead_.wait();
+  }
+  prefetched_ = address;
+  prefetchedScale_ = vectorScale_;
+  ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
+}
+
+std::optional<Image> SdlImageLoader::load(const std::string& address) {
+  Decoded d;
+  if (ahead_.valid() && prefetched_ == address && prefetchedScale_ == vectorScale_) {
+    d = ahead_.get();
+  } else {
+    if (ahead_.valid()) ahead_.wait();
+    d = decode(address, vectorScale_);
+  }
+  error_ = std::move(d.error);
+  return std::move(d.image);
 }
 
 }  // namespace qs

@@ -33,6 +33,12 @@ struct SdlRasterizer::FontCache {
 
 namespace {
 
+// Each thread hears of its own failures: pictures are rasterized on several at once.
+std::string& lastError() {
+  thread_local std::string error;
+  return error;
+}
+
 int wrappedAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Center:
@@ -59,10 +65,12 @@ SdlRasterizer::~SdlRasterizer() {
   TTF_Quit();
 }
 
+std::string SdlRasterizer::error() const { return lastError(); }
+
 std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int width, int height) {
-  error_.clear();
+  lastError().clear();
   if (width <= 0 || height <= 0) {
-    error_ = "picture size must be positive, not " + std::to_string(width) + "x" +
+    lastError() = "picture size must be positive, not " + std::to_string(width) + "x" +
              std::to_string(height);
     return std::nullopt;
   }
@@ -70,14 +78,14 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   // text with no picture in it makes the loader leak. Only a file that closes its root counts.
   if (svgText.find("<svg") == std::string_view::npos ||
       svgText.find("</svg>") == std::string_view::npos) {
-    error_ = "not a whole SVG picture";
+    lastError() = "not a whole SVG picture";
     return std::nullopt;
   }
   SDL_RWops* source = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   SDL_Surface* surface = source != nullptr ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
   if (source != nullptr) SDL_RWclose(source);
   if (surface == nullptr) {
-    error_ = std::string("cannot read the picture: ") + IMG_GetError();
+    lastError() = std::string("cannot read the picture: ") + IMG_GetError();
     return std::nullopt;
   }
   if (surface->w != width || surface->h != height) {
@@ -94,17 +102,17 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   }
   std::optional<Image> image = surface != nullptr ? imageFromSurface(*surface) : std::nullopt;
   if (surface != nullptr) SDL_FreeSurface(surface);
-  if (!image) error_ = std::string("cannot convert the picture: ") + SDL_GetError();
+  if (!image) lastError() = std::string("cannot convert the picture: ") + SDL_GetError();
   return image;
 }
 
 std::optional<Image> SdlRasterizer::renderText(std::string_view utf8, const TextStyle& style) {
-  error_.clear();
+  lastError().clear();
   if (utf8.empty()) return Image{};
   const int pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
   TTF_Font* font = fonts_->get(style.fontFile, pixelSize);
   if (font == nullptr) {
-    error_ = "cannot open font " + style.fontFile + ": " + TTF_GetError();
+    lastError() = "cannot open font " + style.fontFile + ": " + TTF_GetError();
     return std::nullopt;
   }
   const std::string text(utf8);
@@ -120,12 +128,12 @@ std::optional<Image> SdlRasterizer::renderText(std::string_view utf8, const Text
     surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
   }
   if (surface == nullptr) {
-    error_ = std::string("cannot render text: ") + TTF_GetError();
+    lastError() = std::string("cannot render text: ") + TTF_GetError();
     return std::nullopt;
   }
   std::optional<Image> image = imageFromSurface(*surface);
   SDL_FreeSurface(surface);
-  if (!image) error_ = std::string("cannot convert text: ") + SDL_GetError();
+  if (!image) lastError() = std::string("cannot convert text: ") + SDL_GetError();
   return image;
 }
 

@@ -8,7 +8,7 @@ namespace qs {
 
 // Pictures through SDL_image, text through SDL_ttf. Fonts stay open, one per file and whole
 // pixel size, until the rasterizer goes. Throws std::runtime_error if the font engine cannot
-// start.
+// start. Pictures may be rasterized on several threads at once; text only on one.
 class SdlRasterizer final : public Rasterizer {
  public:
   SdlRasterizer();
@@ -19,12 +19,11 @@ class SdlRasterizer final : public Rasterizer {
   std::optional<Image> rasterizeSvg(std::string_view svgText, int width, int height) override;
   // Empty text gives an image of width 0.
   std::optional<Image> renderText(std::string_view utf8, const TextStyle& style) override;
-  [[nodiscard]] std::string error() const override { return error_; }
+  [[nodiscard]] std::string error() const override;
 
  private:
   struct FontCache;
   std::unique_ptr<FontCache> fonts_;
-  std::string error_;
 };
 
 }  // namespace qs

@@ -241,9 +241,11 @@ void SnowEffect::load() {
     image_ = std::make_shared<Bitmap>(runtime());
     backgroundHolder_->addChild(image_);
   }
-  // Local files load at once, so the load finishes before this call returns.
+  // Local files load at once, so the load finishes before this call returns; the next one may
+  // be made ahead meanwhile, so that its turn costs the frame nothing.
   ImageLoader* images = runtime().imageLoader();
   auto loaded = images ? images->load(entry.url) : std::nullopt;
+  if (images) images->prefetch(list_[next_].url);
   if (!loaded) {
     // The background bitmap keeps the last image until the next entry comes up.
     logWarning("snow: background '" + entry.url + "' cannot be loaded: " +
