@@ -58,11 +58,19 @@ std::vector<RasterResult> RasterPool::takeFinished() {
   return std::exchange(done_, {});
 }
 
-std::vector<RasterResult> RasterPool::finishAll() {
+void RasterPool::finishAll(const std::function<void(RasterResult)>& take) {
   std::unique_lock lock(mutex_);
-  while (runOne(lock) || running_ > 0)
-    if (queue_.empty() && running_ > 0) finished_.wait(lock, [this] { return running_ == 0 || !queue_.empty(); });
-  return std::exchange(done_, {});
+  while (true) {
+    if (!done_.empty()) {
+      std::vector<RasterResult> results = std::exchange(done_, {});
+      lock.unlock();
+      for (RasterResult& r : results) take(std::move(r));
+      lock.lock();
+    } else if (!runOne(lock)) {
+      if (running_ == 0) return;
+      finished_.wait(lock, [this] { return running_ == 0 || !queue_.empty() || !done_.empty(); });
+    }
+  }
 }
 
 bool RasterPool::runOne(std::unique_lock<std::mutex>& lock) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,8 +54,9 @@ class RasterPool {
   void submit(RasterJob job);
   // What is done so far, without waiting.
   std::vector<RasterResult> takeFinished();
-  // Waits for every job, helping with those not yet started, and gives all results.
-  std::vector<RasterResult> finishAll();
+  // Waits for every job, helping with those not yet started, and hands each result to `take`
+  // on this thread as soon as it is done: a frame of many pictures never holds them all at once.
+  void finishAll(const std::function<void(RasterResult)>& take);
 
  private:
   void work();

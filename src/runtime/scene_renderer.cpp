@@ -57,7 +57,7 @@ void SceneRenderer::render() {
     textureBytes_ = 0;
     textureGeneration_ = g;
   }
-  adopt(pool_.takeFinished());
+  for (RasterResult& r : pool_.takeFinished()) adopt(std::move(r));
   draws_.clear();
   waitForPool_ = false;
   clip_.reset();
@@ -68,7 +68,7 @@ void SceneRenderer::render() {
     walk(*root, toDevice * root->localTransform(), 1.0, {});
   }
   evictUnused();
-  if (waitForPool_) adopt(pool_.finishAll());
+  if (waitForPool_) pool_.finishAll([this](RasterResult r) { adopt(std::move(r)); });
   drawRecorded();
 }
 
@@ -201,14 +201,12 @@ void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local) {
   }
 }
 
-void SceneRenderer::adopt(std::vector<RasterResult> results) {
-  for (RasterResult& r : results) {
-    const auto it = cache_.find(r.key);
-    // A picture dropped meanwhile with the surface it was made for, or made twice.
-    if (it == cache_.end() || !it->second.pending) continue;
-    if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
-    fill(it->second, std::move(r.image), r.local);
-  }
+void SceneRenderer::adopt(RasterResult r) {
+  const auto it = cache_.find(r.key);
+  // A picture dropped meanwhile with the surface it was made for, or made twice.
+  if (it == cache_.end() || !it->second.pending) return;
+  if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
+  fill(it->second, std::move(r.image), r.local);
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame) {

@@ -71,7 +71,7 @@ class SceneRenderer {
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
   void record(Entry& entry, const Affine& toDevice, double alpha);
   void fill(Entry& entry, std::optional<Image> image, Rect local);
-  void adopt(std::vector<RasterResult> results);
+  void adopt(RasterResult result);
   void foresee(const Clip& clip, int frame);
   // `shownFrame` is the frame the clip shows now (0 for a clip yet to be made).
   void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
