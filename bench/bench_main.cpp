@@ -46,7 +46,7 @@ int framesOnly(int argc, char** argv) {
   game->recorder().record(true);
   for (int i = 0; i < frames; ++i) game->frame();
   game->recorder().record(false);
-  BareLoop loop(game->canvas().renderer(), game->recorder());
+  BareLoop loop(game->canvas().renderer(), game->canvas().surfaceFormat(), game->recorder());
   measuredBareFrames(loop, frames);
   return 0;
 }

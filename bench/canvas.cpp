@@ -15,8 +15,10 @@ Canvas::Canvas(int width, int height) {
     if (surface_) SDL_FreeSurface(surface_);
     throw std::runtime_error("cannot make a canvas: " + why);
   }
-  graphics_ = std::make_unique<SdlGraphics>(renderer_);
+  graphics_ = std::make_unique<SdlGraphics>(renderer_, surface_->format->format);
 }
+
+std::uint32_t Canvas::surfaceFormat() const { return surface_->format->format; }
 
 Canvas::~Canvas() {
   graphics_.reset();

@@ -19,6 +19,7 @@ class Canvas {
 
   SDL_Renderer* renderer() { return renderer_; }
   Graphics& graphics() { return *graphics_; }
+  [[nodiscard]] std::uint32_t surfaceFormat() const;
 
  private:
   SdlLibraries libraries_;

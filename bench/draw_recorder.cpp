@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/sdl_graphics.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,20 +42,16 @@ void DrawRecorder::setClip(const PixelRect* rect) {
   clip_ = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
 }
 
-BareLoop::BareLoop(SDL_Renderer* renderer, const DrawRecorder& recorded)
+BareLoop::BareLoop(SDL_Renderer* renderer, std::uint32_t surfaceFormat, const DrawRecorder& recorded)
     : renderer_(renderer), frames_(recorded.frames()) {
   for (const DrawRecorder::Frame& frame : frames_)
     for (const DrawRecorder::Draw& d : frame) {
       if (textures_.contains(d.image.get())) continue;
       const Image& image = *d.image;
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                         image.height);
-      if (t) {
-        SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      }
       bool opaque = true;
       for (std::size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
+      // The same textures as the game's, in the same formats.
+      SDL_Texture* t = makeTexture(renderer_, image, textureFormat(opaque, surfaceFormat));
       textures_[d.image.get()] = {t, image.width, image.height, opaque};
     }
 }

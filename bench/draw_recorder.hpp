@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +51,7 @@ class DrawRecorder final : public Graphics {
 // from textures made of the same pixels.
 class BareLoop {
  public:
-  BareLoop(SDL_Renderer* renderer, const DrawRecorder& recorded);
+  BareLoop(SDL_Renderer* renderer, std::uint32_t surfaceFormat, const DrawRecorder& recorded);
   ~BareLoop();
   BareLoop(const BareLoop&) = delete;
   BareLoop& operator=(const BareLoop&) = delete;

@@ -61,7 +61,7 @@ void frameCostFigures(bool quick) {
         return sum / kBatchFrames;
       });
       game->recorder().record(false);
-      BareLoop bare(game->canvas().renderer(), game->recorder());
+      BareLoop bare(game->canvas().renderer(), game->canvas().surfaceFormat(), game->recorder());
       std::size_t next = 0;
       const double bareMs = medianOfBatches(batches, [&] {
         const double start = nowMs();

@@ -41,5 +41,33 @@ TEST_P(PictureOnAWideWindow, LandsPixelForPixelWithHardEdges) {
 
 INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(Shown{1.0, 255}, Shown{0.5, 128}));
 
+// Opaque pictures are uploaded without their alpha, for speed; faded, they still mix with what
+// lies below them, here a red square at half over white.
+TEST(SceneRenderer, AnOpaquePictureFadedMixesWithWhatLiesBelow) {
+  Library lib;
+  lib.addPicture(test::squarePicture("square", 10));
+  lib.addPicture({"white",
+                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' height='480' "
+                  "fill='#ffffff'/></svg>",
+                  Rect{0, 0, 800, 480}});
+  ChildDef square = test::pictureChild("sq", "square", 100, 100);
+  square.keys.front().placement.alpha = 0.5;
+  lib.addClass(test::clipClass("Root", 1, {test::pictureChild("bg", "white", 0, 0), square}));
+  Runtime rt(lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(800, 480);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
+  renderer.render();
+  const Image shown = canvas.graphics().readPixels();
+  const auto at = [&](int x, int y, int channel) {
+    return shown.rgba[(static_cast<std::size_t>(y) * shown.width + x) * 4 + channel];
+  };
+  EXPECT_EQ(at(105, 105, 0), 255);
+  EXPECT_NEAR(at(105, 105, 1), 128, 1);
+  EXPECT_NEAR(at(105, 105, 2), 128, 1);
+  EXPECT_EQ(at(99, 105, 1), 255) << "beside it, white";
+}
+
 }  // namespace
 }  // namespace qs

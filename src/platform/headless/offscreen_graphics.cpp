@@ -30,13 +30,13 @@ void OffscreenGraphics::destroy(Canvas canvas) {
 }
 
 OffscreenGraphics::OffscreenGraphics(int width, int height)
-    : canvas_(makeCanvas(width, height)), graphics_(canvas_.renderer) {}
+    : canvas_(makeCanvas(width, height)), graphics_(canvas_.renderer, canvas_.surface->format->format) {}
 
 OffscreenGraphics::~OffscreenGraphics() { destroy(canvas_); }
 
 void OffscreenGraphics::resize(int width, int height) {
   const Canvas fresh = makeCanvas(width, height);
-  graphics_.setRenderer(fresh.renderer);
+  graphics_.setRenderer(fresh.renderer, fresh.surface->format->format);
   destroy(canvas_);
   canvas_ = fresh;
 }

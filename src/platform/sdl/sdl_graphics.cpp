@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace qs {
 
@@ -12,9 +13,9 @@ namespace {
 
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation, const Image& image)
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation, const Image& image, bool opaque)
       : texture_(texture), generation_(std::move(generation)), width_(image.width), height_(image.height),
-        opaque_(isOpaque(image)) {}
+        opaque_(opaque) {}
   ~SdlTexture() override {
     // A stale texture went with its renderer already.
     if (texture_ != nullptr && !generation_.expired()) SDL_DestroyTexture(texture_);
@@ -30,12 +31,6 @@ class SdlTexture final : public Texture {
   [[nodiscard]] bool opaque() const { return opaque_; }
 
  private:
-  static bool isOpaque(const Image& image) {
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
-      if (image.rgba[i] != 255) return false;
-    return true;
-  }
-
   SDL_Texture* texture_;
   std::weak_ptr<const void> generation_;
   int width_, height_;
@@ -51,17 +46,55 @@ bool isUprightRectangle(const std::array<Point, 4>& c) {
          same(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
 }
 
+bool isOpaque(const Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 255) return false;
+  return true;
+}
+
 Uint8 alphaByte(float alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
-    : renderer_(renderer), generation_(std::make_shared<Generation>()) {}
+std::uint32_t textureFormat(bool opaque, std::uint32_t surfaceFormat) {
+  if (!opaque) return SDL_PIXELFORMAT_RGBA32;
+  switch (surfaceFormat) {
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_XBGR8888:
+      return SDL_PIXELFORMAT_XBGR8888;
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_XRGB8888:
+      return SDL_PIXELFORMAT_XRGB8888;
+    default:
+      return SDL_PIXELFORMAT_RGBA32;
+  }
+}
 
-void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (texture == nullptr) return nullptr;
+  const int pitch = image.width * 4;
+  // The same bytes serve the formats that keep RGBA32's order, with or without alpha.
+  if (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888) {
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), pitch);
+  } else {
+    std::vector<std::uint8_t> converted(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, format,
+                      converted.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::uint32_t surfaceFormat)
+    : renderer_(renderer), surfaceFormat_(surfaceFormat), generation_(std::make_shared<Generation>()) {}
+
+void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceFormat) {
   renderer_ = renderer;
+  surfaceFormat_ = surfaceFormat;
   generation_ = std::make_shared<Generation>();
   ++renderersSeen_;
 }
@@ -74,18 +107,15 @@ PixelSize SdlGraphics::outputSize() const {
 
 std::unique_ptr<Texture> SdlGraphics::upload(const Image& image) {
   SDL_Texture* texture = nullptr;
+  const bool opaque = isOpaque(image);
   if (!image.empty()) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                image.width, image.height);
+    texture = makeTexture(renderer_, image, textureFormat(opaque, surfaceFormat_));
     if (texture == nullptr) {
       SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d picture: %s", image.width,
                   image.height, SDL_GetError());
-    } else {
-      SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
-  return std::make_unique<SdlTexture>(texture, generation_, image);
+  return std::make_unique<SdlTexture>(texture, generation_, image, opaque);
 }
 
 void SdlGraphics::clear(Color color) {

@@ -6,6 +6,7 @@
 #include "platform/graphics.hpp"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace qs {
 
@@ -14,10 +15,11 @@ namespace qs {
 // textures it made draw nothing and are safe to drop.
 class SdlGraphics final : public Graphics {
  public:
-  explicit SdlGraphics(SDL_Renderer* renderer);
+  // `surfaceFormat` is the pixel format the renderer draws into, when known (0 when not).
+  explicit SdlGraphics(SDL_Renderer* renderer, std::uint32_t surfaceFormat = 0);
 
   // For when the owner has to replace its renderer: textures made so far go stale.
-  void setRenderer(SDL_Renderer* renderer);
+  void setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceFormat = 0);
 
   [[nodiscard]] PixelSize outputSize() const override;
   // Never null; an image that cannot be uploaded gives a texture that draws nothing.
@@ -34,8 +36,18 @@ class SdlGraphics final : public Graphics {
   // still alive.
   struct Generation {};
   SDL_Renderer* renderer_;
+  std::uint32_t surfaceFormat_;
   std::shared_ptr<Generation> generation_;
   std::uint64_t renderersSeen_ = 1;
 };
+
+// The format a picture is uploaded in for a surface of that format. An opaque one takes the
+// surface's own channel order without alpha, which the software renderer fades at the cost of a
+// copy (with alpha it blends every pixel the slow way, some thirty times dearer at full-HD
+// size). Pictures with transparent pixels, and surfaces of other formats, keep RGBA32.
+std::uint32_t textureFormat(bool opaque, std::uint32_t surfaceFormat);
+// A static texture of the image in that format, converting the pixels when it is not RGBA32's
+// order; null on failure.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format);
 
 }  // namespace qs

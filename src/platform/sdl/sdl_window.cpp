@@ -38,7 +38,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
     SDL_DestroyWindow(window_);
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
-  graphics_.setRenderer(renderer_);
+  graphics_.setRenderer(renderer_, SDL_GetWindowPixelFormat(window_));
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
