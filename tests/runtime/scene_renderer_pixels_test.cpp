@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/offscreen_graphics.hpp"
-#include "platform/sdl/sdl_rasterizer.hpp"
-#include "runtime/scene_renderer.hpp"
+#include "drawn_stage.hpp"
 #include "runtime_test_support.hpp"
 
 namespace qs {
@@ -26,13 +24,9 @@ TEST_P(PictureOnAWideWindow, LandsPixelForPixelWithHardEdges) {
   ChildDef square = test::pictureChild("sq", "square", 100, 100);
   square.keys.front().placement.alpha = GetParam().alpha;
   lib.addClass(test::clipClass("Root", 1, {square}));
-  Runtime rt(lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(1920, 1080);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
-  renderer.render();
-  const Image shown = canvas.graphics().readPixels();
+  test::DrawnStage stage(lib, 1920, 1080);
+  stage.renderer.render();
+  const Image shown = stage.shown();
   for (const auto& [x, y] : {std::pair{240, 225}, {263, 247}, {252, 236}})
     EXPECT_NEAR(redAt(shown, x, y), GetParam().inside, 1) << x << "," << y;
   for (const auto& [x, y] : {std::pair{239, 236}, {264, 236}, {252, 224}, {252, 248}})
@@ -53,13 +47,9 @@ TEST(SceneRenderer, AnOpaquePictureFadedMixesWithWhatLiesBelow) {
   ChildDef square = test::pictureChild("sq", "square", 100, 100);
   square.keys.front().placement.alpha = 0.5;
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("bg", "white", 0, 0), square}));
-  Runtime rt(lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(800, 480);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
-  renderer.render();
-  const Image shown = canvas.graphics().readPixels();
+  test::DrawnStage stage(lib, 800, 480);
+  stage.renderer.render();
+  const Image shown = stage.shown();
   const auto at = [&](int x, int y, int channel) {
     return shown.rgba[(static_cast<std::size_t>(y) * shown.width + x) * 4 + channel];
   };

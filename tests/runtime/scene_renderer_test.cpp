@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/offscreen_graphics.hpp"
-#include "platform/sdl/sdl_rasterizer.hpp"
+#include "drawn_stage.hpp"
 #include "runtime_test_support.hpp"
 
 namespace qs {
@@ -19,20 +18,16 @@ TEST(SceneRenderer, APictureIsRasterizedAnewForTheSizeTheWindowTakes) {
   Library lib;
   lib.addPicture(test::squarePicture("square", 10));
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("sq", "square", 100, 100)}));
-  Runtime rt(lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(800, 480);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
-  renderer.render();
-  const Image small = canvas.graphics().readPixels();
+  test::DrawnStage stage(lib, 800, 480);
+  stage.renderer.render();
+  const Image small = stage.shown();
   EXPECT_EQ(redAt(small, 109, 109), 255);
   EXPECT_EQ(redAt(small, 110, 110), 0);
 
-  canvas.resize(1600, 960);
-  renderer.render();
-  const Image large = canvas.graphics().readPixels();
-  EXPECT_EQ(renderer.counters().picturesRasterized, 2u);
+  stage.canvas.resize(1600, 960);
+  stage.renderer.render();
+  const Image large = stage.shown();
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 2u);
   EXPECT_EQ(redAt(large, 200, 200), 255);
   EXPECT_EQ(redAt(large, 219, 219), 255) << "the last pixel inside the edge is as red as the middle";
   EXPECT_EQ(redAt(large, 220, 220), 0) << "and the first outside has none of it";
@@ -61,44 +56,36 @@ struct BigPictures {
 // makes none, even after the present frame drew a few times with more than the budget waiting.
 TEST(SceneRenderer, AForeseenFrameIsDrawnFromPicturesMadeAhead) {
   BigPictures content;
-  Runtime rt(content.lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(1920, 1080);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 2);
-  renderer.render();
-  rt.foresee(*rt.root(), "after");
-  EXPECT_EQ(renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
-  for (int i = 0; i < 5; ++i) renderer.render();
-  rt.root()->gotoAndStop("after");
-  renderer.render();
-  EXPECT_EQ(renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
-  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 1900, 1000), 255);
+  test::DrawnStage stage(content.lib, 1920, 1080, 2);
+  stage.renderer.render();
+  stage.rt.foresee(*stage.rt.root(), "after");
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
+  for (int i = 0; i < 5; ++i) stage.renderer.render();
+  stage.rt.root()->gotoAndStop("after");
+  stage.renderer.render();
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
+  EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
 }
 
 // What a frame no longer shows is let go down to the budget, oldest first; what it shows stays.
 TEST(SceneRenderer, UnusedTexturesAreKeptOnlyWithinTheBudget) {
   BigPictures content;
-  Runtime rt(content.lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(1920, 1080);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 0);
-  renderer.render();
-  const std::size_t small = renderer.textureBytes();
-  rt.root()->gotoAndStop("after");
-  renderer.render();
-  EXPECT_GT(renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
-  rt.root()->gotoAndStop("before");
-  renderer.render();
-  EXPECT_LE(renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
-  EXPECT_GT(renderer.textureBytes(), small) << "within the budget, some stay";
-  rt.root()->gotoAndStop("after");
-  renderer.render();
-  const auto made = renderer.counters().picturesRasterized;
+  test::DrawnStage stage(content.lib, 1920, 1080);
+  stage.renderer.render();
+  const std::size_t small = stage.renderer.textureBytes();
+  stage.rt.root()->gotoAndStop("after");
+  stage.renderer.render();
+  EXPECT_GT(stage.renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
+  stage.rt.root()->gotoAndStop("before");
+  stage.renderer.render();
+  EXPECT_LE(stage.renderer.textureBytes(), SceneRenderer::kUnusedBudgetBytes + small);
+  EXPECT_GT(stage.renderer.textureBytes(), small) << "within the budget, some stay";
+  stage.rt.root()->gotoAndStop("after");
+  stage.renderer.render();
+  const auto made = stage.renderer.counters().picturesRasterized;
   EXPECT_GT(made, 1u + BigPictures::kCount) << "what went is made again";
   EXPECT_LT(made, 1u + 2 * BigPictures::kCount) << "what stayed is not";
-  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 1900, 1000), 255);
+  EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
 }
 
 // Pictures made on workers land exactly as those made one after another.
@@ -114,13 +101,9 @@ TEST(SceneRenderer, WorkersDrawWhatASingleThreadDraws) {
   }
   lib.addClass(test::clipClass("Root", 1, std::move(children)));
   const auto drawn = [&](int workers) {
-    Runtime rt(lib, nullptr);
-    rt.start("Root");
-    OffscreenGraphics canvas(1200, 720);
-    SdlRasterizer rasterizer;
-    SceneRenderer renderer(rt, canvas.graphics(), rasterizer, workers);
-    renderer.render();
-    return canvas.graphics().readPixels().rgba;
+    test::DrawnStage stage(lib, 1200, 720, workers);
+    stage.renderer.render();
+    return stage.shown().rgba;
   };
   EXPECT_EQ(drawn(3), drawn(0));
 }
@@ -131,15 +114,11 @@ TEST(SceneRenderer, ASurfaceMadeAnewGetsItsOwnTextures) {
   Library lib;
   lib.addPicture(test::squarePicture("square", 10));
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("sq", "square", 100, 100)}));
-  Runtime rt(lib, nullptr);
-  rt.start("Root");
-  OffscreenGraphics canvas(800, 480);
-  SdlRasterizer rasterizer;
-  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 0);
-  renderer.render();
-  canvas.resize(800, 480);
-  renderer.render();
-  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 105, 105), 255);
+  test::DrawnStage stage(lib, 800, 480);
+  stage.renderer.render();
+  stage.canvas.resize(800, 480);
+  stage.renderer.render();
+  EXPECT_EQ(redAt(stage.shown(), 105, 105), 255);
 }
 
 }  // namespace
