@@ -14,13 +14,15 @@ namespace {
 struct RecordedTexture final : Texture {
   std::unique_ptr<Texture> drawn;
   std::shared_ptr<const Image> pixels;
+  TextureUse use = TextureUse::OneToOne;
 };
 
 }  // namespace
 
-std::unique_ptr<Texture> DrawRecorder::upload(const Image& image) {
+std::unique_ptr<Texture> DrawRecorder::upload(const Image& image, TextureUse use) {
   auto texture = std::make_unique<RecordedTexture>();
-  texture->drawn = target_.upload(image);
+  texture->drawn = target_.upload(image, use);
+  texture->use = use;
   texture->pixels = std::make_shared<const Image>(image);
   return texture;
 }
@@ -34,7 +36,7 @@ void DrawRecorder::clear(Color color) {
 void DrawRecorder::drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) {
   const auto& recorded = static_cast<const RecordedTexture&>(texture);
   target_.drawQuad(*recorded.drawn, corners, alpha);
-  if (recording_ && !frames_.empty()) frames_.back().push_back({recorded.pixels, corners, alpha, clip_});
+  if (recording_ && !frames_.empty()) frames_.back().push_back({recorded.pixels, recorded.use, corners, alpha, clip_});
 }
 
 void DrawRecorder::setClip(const PixelRect* rect) {
@@ -51,7 +53,7 @@ BareLoop::BareLoop(SDL_Renderer* renderer, std::uint32_t surfaceFormat, const Dr
       bool opaque = true;
       for (std::size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
       // The same textures as the game's, in the same formats.
-      SDL_Texture* t = makeTexture(renderer_, image, textureFormat(opaque, surfaceFormat));
+      SDL_Texture* t = makeTexture(renderer_, image, textureFormat(opaque, d.use, surfaceFormat));
       textures_[d.image.get()] = {t, image.width, image.height, opaque};
     }
 }

@@ -20,6 +20,7 @@ class DrawRecorder final : public Graphics {
  public:
   struct Draw {
     std::shared_ptr<const Image> image;
+    TextureUse use = TextureUse::OneToOne;
     std::array<Point, 4> corners{};
     float alpha = 1;
     std::optional<PixelRect> clip;
@@ -32,7 +33,7 @@ class DrawRecorder final : public Graphics {
   [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
 
   [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
-  std::unique_ptr<Texture> upload(const Image& image) override;
+  std::unique_ptr<Texture> upload(const Image& image, TextureUse use) override;
   [[nodiscard]] std::uint64_t textureGeneration() const override { return target_.textureGeneration(); }
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;

@@ -28,12 +28,17 @@ class Texture {
   virtual ~Texture() = default;
 };
 
+// How a texture will mostly be drawn: at its own size (pictures and texts rasterized for the
+// size they are shown), or resampled (bitmaps shown at any scale). A backend may lay each out
+// in the way it draws fastest.
+enum class TextureUse { OneToOne, Resampled };
+
 // The drawing surface of a backend: a window or an off-screen bitmap, in device pixels.
 class Graphics {
  public:
   virtual ~Graphics() = default;
   [[nodiscard]] virtual PixelSize outputSize() const = 0;
-  virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
+  virtual std::unique_ptr<Texture> upload(const Image& image, TextureUse use) = 0;
   // Changes whenever the textures uploaded so far stop drawing, as when the surface is made anew.
   [[nodiscard]] virtual std::uint64_t textureGeneration() const { return 0; }
   virtual void clear(Color color) = 0;

@@ -163,7 +163,7 @@ SceneRenderer::Entry& SceneRenderer::text(const TextField& text, const Affine& t
     const double pad = filters.empty() ? 0 : filterPadding(filters);
     local = {left - (filters.empty() ? 0 : (w - (w - 2 * pad)) / 2), -pad, w, h};
   }
-  fill(it->second, std::move(image), local);
+  fill(it->second, std::move(image), local, TextureUse::OneToOne);
   return it->second;
 }
 
@@ -178,7 +178,7 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
   Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, 1.0);
   const double padX = (image.width - data->width()) / 2.0, padY = (image.height - data->height()) / 2.0;
   const Rect local{-padX, -padY, double(image.width), double(image.height)};
-  fill(it->second, std::move(image), local);
+  fill(it->second, std::move(image), local, TextureUse::Resampled);
   return it->second;
 }
 
@@ -190,12 +190,12 @@ void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
   draws_.push_back({&e, toDevice, static_cast<float>(alpha), clip_});
 }
 
-void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local) {
+void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, TextureUse use) {
   e.pending = false;
   e.local = local;
   e.lastUsed = renders_;
   if (image && !image->empty()) {
-    e.texture = graphics_.upload(*image);
+    e.texture = graphics_.upload(*image, use);
     e.bytes = pixelBytes(image);
     textureBytes_ += e.bytes;
   }
@@ -206,7 +206,7 @@ void SceneRenderer::adopt(RasterResult r) {
   // A picture dropped meanwhile with the surface it was made for, or made twice.
   if (it == cache_.end() || !it->second.pending) return;
   if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
-  fill(it->second, std::move(r.image), r.local);
+  fill(it->second, std::move(r.image), r.local, TextureUse::OneToOne);
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame) {
@@ -214,9 +214,10 @@ void SceneRenderer::foresee(const Clip& clip, int frame) {
   if (!clip.onStage() || out.width <= 0 || out.height <= 0) return;
   deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
   FilterList filters;
-  for (const DisplayObject* o = &clip; o; o = o->parent()) filters.insert(filters.begin(), o->filters.begin(), o->filters.end());
-  foreseeClass(clip.clipClass(), frame, clip.currentFrame(), Affine::scaling(deviceScale_.x, deviceScale_.y) * clip.stageTransform(),
-               filters, 0);
+  for (const DisplayObject* o = &clip; o; o = o->parent())
+    filters.insert(filters.begin(), o->filters.begin(), o->filters.end());
+  const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y) * clip.stageTransform();
+  foreseeClass(clip.clipClass(), frame, clip.currentFrame(), toDevice, filters, 0);
 }
 
 void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice,

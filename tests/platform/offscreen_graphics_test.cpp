@@ -83,7 +83,7 @@ TEST_F(OffscreenDrawing, SvgFillsTheAskedSize) {
 
 TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
   Graphics& graphics = canvas.graphics();
-  const std::unique_ptr<Texture> texture = graphics.upload(twoBlocks());
+  const std::unique_ptr<Texture> texture = graphics.upload(twoBlocks(), TextureUse::OneToOne);
   const Color halfRed{128, 0, 127, 255};
   const Color halfGreen{0, 128, 127, 255};
   // Upright: the texture's top-left at (30,20). Turned a quarter clockwise: texture pixel (u,v)
@@ -127,7 +127,7 @@ TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
 
 TEST_F(OffscreenDrawing, ResizeGivesANewCanvasAndRetiresOldTextures) {
   Graphics& graphics = canvas.graphics();
-  std::unique_ptr<Texture> old = graphics.upload(twoBlocks());
+  std::unique_ptr<Texture> old = graphics.upload(twoBlocks(), TextureUse::OneToOne);
   canvas.resize(60, 30);
   EXPECT_EQ(&canvas.graphics(), &graphics);
   EXPECT_EQ(graphics.outputSize().width, 60);
@@ -137,7 +137,7 @@ TEST_F(OffscreenDrawing, ResizeGivesANewCanvasAndRetiresOldTextures) {
   graphics.clear(kBlue);
   graphics.drawQuad(*old, corners, 1.0f);
   old.reset();
-  const std::unique_ptr<Texture> fresh = graphics.upload(twoBlocks());
+  const std::unique_ptr<Texture> fresh = graphics.upload(twoBlocks(), TextureUse::OneToOne);
   graphics.drawQuad(*fresh, {{{20, 10}, {60, 10}, {60, 30}, {20, 30}}}, 1.0f);
   const Image shot = graphics.readPixels();
   ASSERT_EQ(shot.width, 60);

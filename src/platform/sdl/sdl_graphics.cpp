@@ -58,8 +58,8 @@ Uint8 alphaByte(float alpha) {
 
 }  // namespace
 
-std::uint32_t textureFormat(bool opaque, std::uint32_t surfaceFormat) {
-  if (!opaque) return SDL_PIXELFORMAT_RGBA32;
+std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFormat) {
+  if (!opaque || use != TextureUse::OneToOne) return SDL_PIXELFORMAT_RGBA32;
   switch (surfaceFormat) {
     case SDL_PIXELFORMAT_ABGR8888:
     case SDL_PIXELFORMAT_XBGR8888:
@@ -105,11 +105,11 @@ PixelSize SdlGraphics::outputSize() const {
   return size;
 }
 
-std::unique_ptr<Texture> SdlGraphics::upload(const Image& image) {
+std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use) {
   SDL_Texture* texture = nullptr;
   const bool opaque = isOpaque(image);
   if (!image.empty()) {
-    texture = makeTexture(renderer_, image, textureFormat(opaque, surfaceFormat_));
+    texture = makeTexture(renderer_, image, textureFormat(opaque, use, surfaceFormat_));
     if (texture == nullptr) {
       SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d picture: %s", image.width,
                   image.height, SDL_GetError());

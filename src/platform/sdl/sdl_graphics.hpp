@@ -23,7 +23,7 @@ class SdlGraphics final : public Graphics {
 
   [[nodiscard]] PixelSize outputSize() const override;
   // Never null; an image that cannot be uploaded gives a texture that draws nothing.
-  std::unique_ptr<Texture> upload(const Image& image) override;
+  std::unique_ptr<Texture> upload(const Image& image, TextureUse use) override;
   [[nodiscard]] std::uint64_t textureGeneration() const override { return renderersSeen_; }
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
@@ -41,11 +41,12 @@ class SdlGraphics final : public Graphics {
   std::uint64_t renderersSeen_ = 1;
 };
 
-// The format a picture is uploaded in for a surface of that format. An opaque one takes the
-// surface's own channel order without alpha, which the software renderer fades at the cost of a
-// copy (with alpha it blends every pixel the slow way, some thirty times dearer at full-HD
-// size). Pictures with transparent pixels, and surfaces of other formats, keep RGBA32.
-std::uint32_t textureFormat(bool opaque, std::uint32_t surfaceFormat);
+// The format a picture is uploaded in for a surface of that format. An opaque one drawn one to
+// one takes the surface's own channel order without alpha, which the software renderer fades at
+// the cost of a copy (with alpha it blends every pixel the slow way, some thirty times dearer at
+// full-HD size). The rest keep RGBA32, which the renderer resamples fastest onto a surface of
+// that order.
+std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFormat);
 // A static texture of the image in that format, converting the pixels when it is not RGBA32's
 // order; null on failure.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format);
