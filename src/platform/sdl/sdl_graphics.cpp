@@ -76,8 +76,10 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture == nullptr) return nullptr;
   const int pitch = image.width * 4;
-  // The same bytes serve the formats that keep RGBA32's order, with or without alpha.
-  if (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888) {
+  // The same bytes serve the formats that keep RGBA32's order in memory, with or without alpha.
+  const bool sameBytes = format == SDL_PIXELFORMAT_RGBA32 ||
+                         (SDL_BYTEORDER == SDL_LIL_ENDIAN && format == SDL_PIXELFORMAT_XBGR8888);
+  if (sameBytes) {
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), pitch);
   } else {
     std::vector<std::uint8_t> converted(image.rgba.size());
