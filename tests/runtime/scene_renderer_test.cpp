@@ -12,12 +12,18 @@ std::uint8_t redAt(const Image& img, int x, int y) {
   return img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
 }
 
-// A window made larger shows its pictures rasterized anew for the larger size, with edges as
-// sharp as at the stage's own size, rather than an enlarged blur of the old raster.
-TEST(SceneRenderer, APictureIsRasterizedAnewForTheSizeTheWindowTakes) {
+// A 10-unit red square at (100, 100) on a root of one frame.
+Library redSquareAt100() {
   Library lib;
   lib.addPicture(test::squarePicture("square", 10));
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("sq", "square", 100, 100)}));
+  return lib;
+}
+
+// A window made larger shows its pictures rasterized anew for the larger size, with edges as
+// sharp as at the stage's own size, rather than an enlarged blur of the old raster.
+TEST(SceneRenderer, APictureIsRasterizedAnewForTheSizeTheWindowTakes) {
+  const Library lib = redSquareAt100();
   test::DrawnStage stage(lib, 800, 480);
   stage.renderer.render();
   const Image small = stage.shown();
@@ -111,9 +117,7 @@ TEST(SceneRenderer, WorkersDrawWhatASingleThreadDraws) {
 // A surface made anew (here at the same size) takes none of the old textures: they would draw
 // nothing there.
 TEST(SceneRenderer, ASurfaceMadeAnewGetsItsOwnTextures) {
-  Library lib;
-  lib.addPicture(test::squarePicture("square", 10));
-  lib.addClass(test::clipClass("Root", 1, {test::pictureChild("sq", "square", 100, 100)}));
+  const Library lib = redSquareAt100();
   test::DrawnStage stage(lib, 800, 480);
   stage.renderer.render();
   stage.canvas.resize(800, 480);
