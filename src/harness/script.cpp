@@ -13,13 +13,13 @@
 namespace qs {
 namespace {
 
-struct CommandSpec {
+struct CommandRow {
   int minWords;  // including the command itself
   int maxWords;  // -1: the rest of the line is one value
 };
 
 // How many words each command takes; `expect` is checked per kind when it runs.
-const std::map<std::string, CommandSpec> kCommands = {
+const std::map<std::string, CommandRow> kCommands = {
     {"tap", {2, 2}},    {"down", {2, 2}},       {"up", {1, 1}},       {"move", {3, 3}},
     {"drag", {4, 6}},   {"turn", {3, 3}},       {"wait", {2, 2}},     {"settle", {1, 1}},
     {"select", {2, 2}}, {"expect", {3, -1}},    {"app", {2, 2}},      {"network", {2, 2}},

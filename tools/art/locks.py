@@ -200,15 +200,15 @@ def dial_lock(lock):
 
 # --- sequence locks -----------------------------------------------------------------------------
 
-def draw_colour_button(g, spec):
+def draw_colour_button(g, button):
     r = 44
     body = [circle(SHADOW_DX, SHADOW_DY, r + 6, SOOT, opacity=0.5),
             circle(0, 0, r + 6, brass_fill(g, -r - 6, r + 6), stroke=BRASS_DARK, stroke_width=2)]
-    face = shade_fill(g, spec["colour"], -r, r)
-    if spec["shape"] == "circle":
-        body.append(circle(0, 0, r - 4, face, stroke=mix(spec["colour"], SOOT, 0.4), stroke_width=3))
+    face = shade_fill(g, button["colour"], -r, r)
+    if button["shape"] == "circle":
+        body.append(circle(0, 0, r - 4, face, stroke=mix(button["colour"], SOOT, 0.4), stroke_width=3))
     else:
-        body.append(rect(-r * 0.72, -r * 0.72, r * 1.44, r * 1.44, face, rx=6, stroke=mix(spec["colour"], SOOT, 0.4),
+        body.append(rect(-r * 0.72, -r * 0.72, r * 1.44, r * 1.44, face, rx=6, stroke=mix(button["colour"], SOOT, 0.4),
                          stroke_width=3))
     body.append(ellipse(-r * 0.25, -r * 0.3, r * 0.28, r * 0.16, "#ffffff", opacity=0.35))
     return body
@@ -219,10 +219,10 @@ def colour_lock(close):
     c = closeup_of("Symbol191_355")
     mx, my = content_middle(c)
     buttons = []
-    for name, spec in codes.COLOUR_BUTTONS.items():
-        dx, dy = spec["at"]
-        buttons.append({"name": name, "clip": f"Symbol191_355_{spec['word']}", **at(c, dx, dy - 14)})
-        buttons.append(text_field(FONT_TITLE, 18, CREAM, mx + dx - 60, my + dy + 44, 120, 24, spec["word"].upper(),
+    for name, button in codes.COLOUR_BUTTONS.items():
+        dx, dy = button["at"]
+        buttons.append({"name": name, "clip": f"Symbol191_355_{button['word']}", **at(c, dx, dy - 14)})
+        buttons.append(text_field(FONT_TITLE, 18, CREAM, mx + dx - 60, my + dy + 44, 120, 24, button["word"].upper(),
                                   align="center"))
     return panel_frame(c, buttons, close=close, hint=KEY_HINT)
 
@@ -487,11 +487,11 @@ def main():
         write_svg(f"locks/dials/bezel_{num(r)}", (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24),
                   draw_dial_bezel(g, r), g)
     classes.update(sequence_panels())
-    for spec in codes.COLOUR_BUTTONS.values():
+    for button in codes.COLOUR_BUTTONS.values():
         g = Gradients()
-        write_svg(f"locks/buttons/colour_{spec['word']}", (-52, -52, 108, 108), draw_colour_button(g, spec), g)
-        classes[f"Symbol191_355_{spec['word']}"] = {"frames": 1, "children": [
-            picture(f"locks/buttons/colour_{spec['word']}")]}
+        write_svg(f"locks/buttons/colour_{button['word']}", (-52, -52, 108, 108), draw_colour_button(g, button), g)
+        classes[f"Symbol191_355_{button['word']}"] = {"frames": 1, "children": [
+            picture(f"locks/buttons/colour_{button['word']}")]}
     singles = {"Symbol194_402_stud": ("stud", draw_stud, 30), "Symbol216_690_key": ("dot_key", draw_dot_key, 32)}
     for cls, (pic, draw, r) in singles.items():
         g = Gradients()

@@ -7,13 +7,13 @@
 namespace qs::game {
 namespace {
 
-struct RevealSpec {
+struct RevealRow {
   const char* className;
   int unlockFrame;
   int lastFrame;
 };
 
-constexpr RevealSpec kReveals[] = {{"Symbol70copy2_421", 29, 30}, {"Symbol70copy_425", 27, 28}};
+constexpr RevealRow kReveals[] = {{"Symbol70copy2_421", 29, 30}, {"Symbol70copy_425", 27, 28}};
 
 // The bar's icon of an item, which shows frame 2 while the item is selected.
 Clip* barIcon(const Game& game, int item) {
@@ -112,7 +112,7 @@ ClueReveal::ClueReveal(Clip& clip, Game& game, int unlockFrame, int lastFrame) {
 void registerBlackPieces(Game& game) {
   game.runtime.behaviours().add(BlackPiecePanel::kClassName,
                                 [&game](Clip& c) { return std::make_unique<BlackPiecePanel>(c, game); });
-  for (const RevealSpec& r : kReveals)
+  for (const RevealRow& r : kReveals)
     game.runtime.behaviours().add(
         r.className, [&game, r](Clip& c) { return std::make_unique<ClueReveal>(c, game, r.unlockFrame, r.lastFrame); });
 }

@@ -12,21 +12,21 @@ constexpr const char* kTapKey = "FunCall";
 
 }  // namespace
 
-DialLock::DialLock(Clip& clip, Game& game, const DialLockSpec& row) : clip_(clip), game_(game), spec_(row) {
+DialLock::DialLock(Clip& clip, Game& game, const DialLockRow& row) : clip_(clip), game_(game), row_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
-bool& DialLock::flag(const std::string& name) const { return game_.vars.flagNamed(name, "lock " + spec_.className); }
+bool& DialLock::flag(const std::string& name) const { return game_.vars.flagNamed(name, "lock " + row_.className); }
 
 Clip* DialLock::dial(std::size_t k) const { return panelPart(clip_, "d" + std::to_string(k + 1)); }
 
 void DialLock::arrive() {
   clip_.stop();
-  if (!flag(spec_.solvedFlag)) DiscountFun();
+  if (!flag(row_.solvedFlag)) DiscountFun();
 }
 
 void DialLock::DiscountFun() {
-  for (std::size_t k = 0; k < spec_.solution.size(); ++k)
+  for (std::size_t k = 0; k < row_.solution.size(); ++k)
     if (Clip* d = dial(k)) d->arm(PointerEventType::Click, kTapKey, [this, d](const PointerEvent&) { FunCall(*d); });
 }
 
@@ -38,22 +38,22 @@ void DialLock::FunCall(Clip& tapped) {
 }
 
 void DialLock::DiscountFunDone() {
-  for (std::size_t k = 0; k < spec_.solution.size(); ++k) {
+  for (std::size_t k = 0; k < row_.solution.size(); ++k) {
     const Clip* d = dial(k);
-    if (!d || d->currentFrame() != spec_.solution[k]) return;
+    if (!d || d->currentFrame() != row_.solution[k]) return;
   }
-  for (const std::string& clue : spec_.clueFlags)
+  for (const std::string& clue : row_.clueFlags)
     if (!flag(clue)) return;
-  flag(spec_.solvedFlag) = true;
-  if (spec_.spend) (game_.inventory.*spec_.spend)();
-  for (std::size_t k = 0; k < spec_.solution.size(); ++k)
+  flag(row_.solvedFlag) = true;
+  if (row_.spend) (game_.inventory.*row_.spend)();
+  for (std::size_t k = 0; k < row_.solution.size(); ++k)
     if (Clip* d = dial(k)) d->disarm(PointerEventType::Click, kTapKey);
   // The solved sequence takes the panel, and this lock with it, off the display list.
   if (CloseUp* closeUp = closeUpHolding(clip_)) closeUp->solve();
 }
 
 void registerDialLocks(Game& game) {
-  for (const DialLockSpec& row : dialLockTable())
+  for (const DialLockRow& row : dialLockTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<DialLock>(c, game, row); });
 }

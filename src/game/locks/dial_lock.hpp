@@ -12,7 +12,7 @@ class Game;
 // opens once every dial shows its step and every clue has been seen.
 class DialLock : public Behaviour {
  public:
-  DialLock(Clip& clip, Game& game, const DialLockSpec& row);
+  DialLock(Clip& clip, Game& game, const DialLockRow& row);
 
   void DiscountFun();
   void FunCall(Clip& dial);
@@ -27,7 +27,7 @@ class DialLock : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const DialLockSpec& spec_;
+  const DialLockRow& row_;
   Clip* dclip_ = nullptr;
 };
 

@@ -18,9 +18,9 @@ std::vector<std::string> relayButtons() {
 
 }  // namespace
 
-const std::vector<DialLockSpec>& dialLockTable() {
+const std::vector<DialLockRow>& dialLockTable() {
   using I = Inventory;
-  static const std::vector<DialLockSpec> table = {
+  static const std::vector<DialLockRow> table = {
       {"Symbol178_68", {3, 2, 1, 4}, {"crab_seen"}, "crab_used"},
       {"Symbol183_95", {2, 5, 6, 6, 7}, {"hello_seen"}, "hello_used", &I::paper_used6_fun},
       {"Symbol184_86", {4, 10, 7}, {"num_396_seen"}, "num_396_used"},
@@ -40,9 +40,9 @@ const std::vector<DialLockSpec>& dialLockTable() {
   return table;
 }
 
-const std::vector<SequenceLockSpec>& sequenceLockTable() {
+const std::vector<SequenceLockRow>& sequenceLockTable() {
   using I = Inventory;
-  static const std::vector<SequenceLockSpec> table = {
+  static const std::vector<SequenceLockRow> table = {
       {"Symbol191_355", numbered("m", 2), "m1m2m2m1", "colors_seen", "colors_used"},
       {"Symbol191_361", numbered("m", 2), "m1m2m2m1", "colors_seen", "colors_used"},
       {"Symbol194_402", numbered("m", 7), "m1m2m3m4m5m6m7", "numbers_seen", "numbers_used", &I::paper_used1_fun},

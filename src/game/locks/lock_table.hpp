@@ -11,7 +11,7 @@ namespace qs::game {
 using SpendFunction = void (Inventory::*)();
 
 // One dial lock: its dials `d1` .. `dN` must show these frames, and its clues must have been seen.
-struct DialLockSpec {
+struct DialLockRow {
   std::string className;
   std::vector<int> solution;  // the frame of each dial, d1 first
   std::vector<std::string> clueFlags;
@@ -20,7 +20,7 @@ struct DialLockSpec {
 };
 
 // One press-sequence lock: the button names pressed in order must spell the solution.
-struct SequenceLockSpec {
+struct SequenceLockRow {
   std::string className;
   std::vector<std::string> buttons;
   std::string solution;
@@ -32,7 +32,7 @@ struct SequenceLockSpec {
   bool mismatchUnlightsAll = false;
 };
 
-const std::vector<DialLockSpec>& dialLockTable();
-const std::vector<SequenceLockSpec>& sequenceLockTable();
+const std::vector<DialLockRow>& dialLockTable();
+const std::vector<SequenceLockRow>& sequenceLockTable();
 
 }  // namespace qs::game

@@ -10,13 +10,13 @@ namespace qs::game {
 // class `<lock>_key`, so that the library can be held to how far they must go.
 std::vector<ClassRequirement> lockRequirements() {
   std::vector<ClassRequirement> out;
-  for (const DialLockSpec& row : dialLockTable()) {
+  for (const DialLockRow& row : dialLockTable()) {
     ClassRequirement panel{row.className, 1, 1, {}, {}};
     for (std::size_t k = 1; k <= row.solution.size(); ++k) panel.instances.push_back({"d" + std::to_string(k), 1});
     out.push_back(std::move(panel));
     out.push_back({row.className + "_dial", 0, *std::max_element(row.solution.begin(), row.solution.end()), {}, {}});
   }
-  for (const SequenceLockSpec& row : sequenceLockTable()) {
+  for (const SequenceLockRow& row : sequenceLockTable()) {
     ClassRequirement panel{row.className, 1, 1, {}, {}};
     for (const std::string& b : row.buttons) panel.instances.push_back({b, 1});
     out.push_back(std::move(panel));

@@ -7,12 +7,12 @@
 
 namespace qs::game {
 
-SequenceLock::SequenceLock(Clip& clip, Game& game, const SequenceLockSpec& row) : clip_(clip), game_(game), spec_(row) {
+SequenceLock::SequenceLock(Clip& clip, Game& game, const SequenceLockRow& row) : clip_(clip), game_(game), row_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
 bool& SequenceLock::flag(const std::string& name) const {
-  return game_.vars.flagNamed(name, "lock " + spec_.className);
+  return game_.vars.flagNamed(name, "lock " + row_.className);
 }
 
 Clip* SequenceLock::button(const std::string& name) const { return panelPart(clip_, name); }
@@ -20,12 +20,12 @@ Clip* SequenceLock::button(const std::string& name) const { return panelPart(cli
 void SequenceLock::arrive() {
   clip_.stop();
   strr_.clear();
-  strr1_ = spec_.solution;
-  if (!flag(spec_.solvedFlag)) game_.runtime.setTimeout(clip_, spec_.startDelayMs, [this] { funs3(); });
+  strr1_ = row_.solution;
+  if (!flag(row_.solvedFlag)) game_.runtime.setTimeout(clip_, row_.startDelayMs, [this] { funs3(); });
 }
 
 void SequenceLock::funs3() {
-  for (const std::string& name : spec_.buttons) {
+  for (const std::string& name : row_.buttons) {
     Clip* b = button(name);
     if (!b) continue;
     b->gotoAndStop(1);
@@ -36,7 +36,7 @@ void SequenceLock::funs3() {
 void SequenceLock::fun13(Clip& pressed) {
   game_.main().playSound("numtext");
   clip2_ = &pressed;
-  if (spec_.lightsPressed) pressed.gotoAndStop(2);
+  if (row_.lightsPressed) pressed.gotoAndStop(2);
   strr_ += pressed.name;
   compare();
 }
@@ -45,12 +45,12 @@ void SequenceLock::compare() {
   for (std::size_t i = 0; i < strr_.size(); ++i) {
     if (i >= strr1_.size() || strr_[i] != strr1_[i]) {
       strr_.clear();
-      if (spec_.mismatchUnlightsAll) unlightAll();
+      if (row_.mismatchUnlightsAll) unlightAll();
       return;
     }
-    if (strr_ == strr1_ && flag(spec_.clueFlag) && !flag(spec_.solvedFlag)) {
-      if (spec_.spend) (game_.inventory.*spec_.spend)();
-      flag(spec_.solvedFlag) = true;
+    if (strr_ == strr1_ && flag(row_.clueFlag) && !flag(row_.solvedFlag)) {
+      if (row_.spend) (game_.inventory.*row_.spend)();
+      flag(row_.solvedFlag) = true;
       // The solved sequence takes the panel, and this lock with it, off the display list.
       if (CloseUp* closeUp = closeUpHolding(clip_)) closeUp->solve();
       return;
@@ -59,12 +59,12 @@ void SequenceLock::compare() {
 }
 
 void SequenceLock::unlightAll() const {
-  for (const std::string& name : spec_.buttons)
+  for (const std::string& name : row_.buttons)
     if (Clip* b = button(name)) b->gotoAndStop(1);
 }
 
 void registerSequenceLocks(Game& game) {
-  for (const SequenceLockSpec& row : sequenceLockTable())
+  for (const SequenceLockRow& row : sequenceLockTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<SequenceLock>(c, game, row); });
 }

@@ -14,7 +14,7 @@ class Game;
 // text, which is compared with the solution character by character after every press.
 class SequenceLock : public Behaviour {
  public:
-  SequenceLock(Clip& clip, Game& game, const SequenceLockSpec& row);
+  SequenceLock(Clip& clip, Game& game, const SequenceLockRow& row);
 
   void funs3();
   void fun13(Clip& button);
@@ -32,7 +32,7 @@ class SequenceLock : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const SequenceLockSpec& spec_;
+  const SequenceLockRow& row_;
   std::string strr_;
   std::string strr1_;
   Clip* clip2_ = nullptr;

@@ -2,15 +2,15 @@
 
 namespace qs::game {
 
-using Use = SingleUseSpec::Use;
-using Quirk = SingleUseSpec::Quirk;
-using Group = SharedPlaceSpec::Group;
-using Completion = SlotBoardSpec::Completion;
+using Use = SingleUseRow::Use;
+using Quirk = SingleUseRow::Quirk;
+using Group = SharedPlaceRow::Group;
+using Completion = SlotBoardRow::Completion;
 
 // Columns: class, item, own flag, use, use from, lock, unlock, result frame, seen flag, pickups,
 // quirk, waiting frame, click area.
-const std::vector<SingleUseSpec>& singleUseTable() {
-  static const std::vector<SingleUseSpec> table = {
+const std::vector<SingleUseRow>& singleUseTable() {
+  static const std::vector<SingleUseRow> table = {
       {"Symbol107_436", 25, "hammer_hitted", Use::PlayFrom, 2, 2, 18, 19, "",
        {{"pt1", "iron_taken3", 3, true}, {"pt", "iron_taken4", 3, true}}, Quirk::None, 1, "w1"},
       {"Symbol30_521", 21, "rod_hitted", Use::PlayFrom, 2, 2, 35, 36, "",
@@ -28,8 +28,8 @@ const std::vector<SingleUseSpec>& singleUseTable() {
   return table;
 }
 
-const std::vector<SharedPlaceSpec>& sharedPlaceTable() {
-  static const std::vector<SharedPlaceSpec> table = {
+const std::vector<SharedPlaceRow>& sharedPlaceTable() {
+  static const std::vector<SharedPlaceRow> table = {
       {"Symbol101copy2_718", 36, "screw_hitted1", Group::Screws, 16, 17, ""},
       {"wefdew_720", 36, "screw_hitted2", Group::Screws, 18, 19, ""},
       {"qqwadawsd_721", 36, "screw_hitted3", Group::Screws, 16, 17, ""},
@@ -43,8 +43,8 @@ const std::vector<SharedPlaceSpec>& sharedPlaceTable() {
   return table;
 }
 
-const std::vector<SlotBoardSpec>& slotBoardTable() {
-  static const std::vector<SlotBoardSpec> table = {
+const std::vector<SlotBoardRow>& slotBoardTable() {
+  static const std::vector<SlotBoardRow> table = {
       {"Symbol185_116", 2, "steel_hitted", 4, "all_steel_hitted", true, Completion::SolveCloseUp, 0, "", ""},
       {"Symbol195_445", 4, "plate_hitted", 4, "all_plate_hitted", true, Completion::SolveCloseUp, 0, "", ""},
       {"Symbol55copy2_738", 5, "cylinder_hitted", 3, "all_cylinder_hitted", true, Completion::ShowFrame2, 2,

@@ -14,7 +14,7 @@ struct PlacePickup {
 };
 
 // A place that takes one item once and spends it at once.
-struct SingleUseSpec {
+struct SingleUseRow {
   // What a use sets going: the place's own timeline from `useFrom`, a jump to frame 2 where
   // the place rests, or its child `ss` shown on frame 2 (the fitted handle).
   enum class Use { PlayFrom, ShowFrame2, ChildShowsFrame2 };
@@ -39,7 +39,7 @@ struct SingleUseSpec {
 };
 
 // One of several places that share one item, which the bar keeps until the last is done.
-struct SharedPlaceSpec {
+struct SharedPlaceRow {
   enum class Group { Screws, KnifeSlots, IronPlate };
   std::string className;
   int item;
@@ -52,7 +52,7 @@ struct SharedPlaceSpec {
 };
 
 // A board that takes a stacked item one piece per tap into its slots b1, b2, ...
-struct SlotBoardSpec {
+struct SlotBoardRow {
   // On completion: the close-up that holds the board plays its solved sequence, or the board
   // shows its frame 2 and stops there.
   enum class Completion { SolveCloseUp, ShowFrame2 };
@@ -70,9 +70,9 @@ struct SlotBoardSpec {
   std::string skipToClueIf;
 };
 
-const std::vector<SingleUseSpec>& singleUseTable();
-const std::vector<SharedPlaceSpec>& sharedPlaceTable();
-const std::vector<SlotBoardSpec>& slotBoardTable();
+const std::vector<SingleUseRow>& singleUseTable();
+const std::vector<SharedPlaceRow>& sharedPlaceTable();
+const std::vector<SlotBoardRow>& slotBoardTable();
 
 // The needle place's clue display and the switch box's feedback clip.
 inline constexpr const char* kNeedleDisplay = "Symbol63_387";

@@ -9,10 +9,10 @@
 namespace qs::game {
 namespace {
 
-using Quirk = SingleUseSpec::Quirk;
-using Use = SingleUseSpec::Use;
+using Quirk = SingleUseRow::Quirk;
+using Use = SingleUseRow::Use;
 
-ClassRequirement singleUse(const SingleUseSpec& row) {
+ClassRequirement singleUse(const SingleUseRow& row) {
   ClassRequirement r{row.className, std::max(row.resultFrame, row.waitFrame), 1, {}, {{row.area, row.waitFrame}}};
   for (const PlacePickup& p : row.pickups) r.instances.push_back({p.name, row.resultFrame});
   if (row.use == Use::ChildShowsFrame2) r.instances.push_back({"ss", row.waitFrame});
@@ -34,14 +34,14 @@ ClassRequirement singleUse(const SingleUseSpec& row) {
   return r;
 }
 
-ClassRequirement shared(const SharedPlaceSpec& row) {
+ClassRequirement shared(const SharedPlaceRow& row) {
   ClassRequirement r{row.className, row.stopFrame, 1, {}, {{"w1", 1}}};
-  if (row.group == SharedPlaceSpec::Group::Screws) r.labels.push_back({"ss", row.stopFrame});
+  if (row.group == SharedPlaceRow::Group::Screws) r.labels.push_back({"ss", row.stopFrame});
   return r;
 }
 
-ClassRequirement slotBoard(const SlotBoardSpec& row) {
-  const int frames = row.completion == SlotBoardSpec::Completion::SolveCloseUp ? 1 : std::max(2, row.clueFrame);
+ClassRequirement slotBoard(const SlotBoardRow& row) {
+  const int frames = row.completion == SlotBoardRow::Completion::SolveCloseUp ? 1 : std::max(2, row.clueFrame);
   ClassRequirement r{row.className, frames, 1, {}, {{"w1", 1}}};
   for (int k = 1; k <= row.slots; ++k) r.instances.push_back({"b" + std::to_string(k), 1});
   if (row.className == kIronBoard) r.labels.push_back({"ss", row.clueFrame});
@@ -52,9 +52,9 @@ ClassRequirement slotBoard(const SlotBoardSpec& row) {
 
 std::vector<ClassRequirement> placeRequirements() {
   std::vector<ClassRequirement> out;
-  for (const SingleUseSpec& row : singleUseTable()) out.push_back(singleUse(row));
-  for (const SharedPlaceSpec& row : sharedPlaceTable()) out.push_back(shared(row));
-  for (const SlotBoardSpec& row : slotBoardTable()) out.push_back(slotBoard(row));
+  for (const SingleUseRow& row : singleUseTable()) out.push_back(singleUse(row));
+  for (const SharedPlaceRow& row : sharedPlaceTable()) out.push_back(shared(row));
+  for (const SlotBoardRow& row : slotBoardTable()) out.push_back(slotBoard(row));
   out.push_back({kNeedleDisplay, NeedleDisplay::kLastFrame + 1, 1, {}, {}});
   out.push_back({kSwitchFeedback, SwitchFeedback::kLastFrame, 1, {}, {}});
   return out;

@@ -9,7 +9,7 @@
 
 namespace qs::game {
 
-using Group = SharedPlaceSpec::Group;
+using Group = SharedPlaceRow::Group;
 
 namespace {
 
@@ -17,27 +17,27 @@ constexpr int kGroupSize = 4;
 
 }  // namespace
 
-SharedPlace::SharedPlace(Clip& clip, Game& game, const SharedPlaceSpec& row)
-    : clip_(clip), game_(game), spec_(row), parts_(clip, game) {
+SharedPlace::SharedPlace(Clip& clip, Game& game, const SharedPlaceRow& row)
+    : clip_(clip), game_(game), row_(row), parts_(clip, game) {
   clip_.addFrameScript(1, [this] { arrive(); });
   clip_.addFrameScript(2, [this] {
     game_.main().DisabledFunc();
-    if (!spec_.seenFlag.empty()) parts_.flag(spec_.seenFlag) = true;
+    if (!row_.seenFlag.empty()) parts_.flag(row_.seenFlag) = true;
   });
-  clip_.addFrameScript(spec_.resultFrame, [this] { arriveResult(); });
-  clip_.addFrameScript(spec_.stopFrame, [this] { clip_.stop(); });
+  clip_.addFrameScript(row_.resultFrame, [this] { arriveResult(); });
+  clip_.addFrameScript(row_.stopFrame, [this] { clip_.stop(); });
 }
 
 void SharedPlace::arrive() {
   clip_.stop();
-  if (!parts_.flag(spec_.flag)) {
+  if (!parts_.flag(row_.flag)) {
     clickfun();
     return;
   }
-  if (spec_.group == Group::Screws)
+  if (row_.group == Group::Screws)
     clip_.gotoAndStop("ss");
   else
-    clip_.gotoAndStop(spec_.stopFrame);
+    clip_.gotoAndStop(row_.stopFrame);
 }
 
 void SharedPlace::clickfun() {
@@ -45,15 +45,15 @@ void SharedPlace::clickfun() {
 }
 
 void SharedPlace::w1_fun1() {
-  if (!game_.inventory.isSelected(spec_.item)) return;
-  if (Clip* icon = parts_.icon(spec_.item)) icon->visible = false;
-  parts_.flag(spec_.flag) = true;
+  if (!game_.inventory.isSelected(row_.item)) return;
+  if (Clip* icon = parts_.icon(row_.item)) icon->visible = false;
+  parts_.flag(row_.flag) = true;
   spendIfLast();
   clip_.gotoAndPlay(2);
 }
 
 void SharedPlace::spendIfLast() {
-  if (spec_.group == Group::Screws)
+  if (row_.group == Group::Screws)
     game_.inventory.screwFun();
   else
     game_.inventory.knifesFun();
@@ -61,7 +61,7 @@ void SharedPlace::spendIfLast() {
 
 void SharedPlace::arriveResult() {
   game_.main().EnabledFunc();
-  if (Clip* icon = parts_.icon(spec_.item)) icon->visible = true;
+  if (Clip* icon = parts_.icon(row_.item)) icon->visible = true;
   testGroup();
 }
 
@@ -72,7 +72,7 @@ bool SharedPlace::allOf(const char* stem) const {
 }
 
 void SharedPlace::testGroup() {
-  switch (spec_.group) {
+  switch (row_.group) {
     case Group::Screws:
       if (!allOf("screw_hitted")) return;
       game_.vars.all_screw_hitted = true;
@@ -96,7 +96,7 @@ void SharedPlace::testGroup() {
 }
 
 void registerSharedPlaces(Game& game) {
-  for (const SharedPlaceSpec& row : sharedPlaceTable())
+  for (const SharedPlaceRow& row : sharedPlaceTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<SharedPlace>(c, game, row); });
 }

@@ -13,7 +13,7 @@ class Game;
 // while a use plays, until its group function finds every place of the item done.
 class SharedPlace : public Behaviour {
  public:
-  SharedPlace(Clip& clip, Game& game, const SharedPlaceSpec& row);
+  SharedPlace(Clip& clip, Game& game, const SharedPlaceRow& row);
 
   void clickfun();
   void w1_fun1();
@@ -27,7 +27,7 @@ class SharedPlace : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const SharedPlaceSpec& spec_;
+  const SharedPlaceRow& row_;
   PlaceParts parts_;
 };
 

@@ -7,40 +7,40 @@
 
 namespace qs::game {
 
-using Use = SingleUseSpec::Use;
-using Quirk = SingleUseSpec::Quirk;
+using Use = SingleUseRow::Use;
+using Quirk = SingleUseRow::Quirk;
 
-SingleUsePlace::SingleUsePlace(Clip& clip, Game& game, const SingleUseSpec& row)
-    : clip_(clip), game_(game), spec_(row), parts_(clip, game) {
-  if (spec_.quirk == Quirk::SwitchBox) switchBox_.emplace(clip_, game_, parts_);
-  if (spec_.quirk == Quirk::Torch) {
-    torch_.emplace(clip_, game_, parts_, spec_.waitFrame, spec_.resultFrame);
+SingleUsePlace::SingleUsePlace(Clip& clip, Game& game, const SingleUseRow& row)
+    : clip_(clip), game_(game), row_(row), parts_(clip, game) {
+  if (row_.quirk == Quirk::SwitchBox) switchBox_.emplace(clip_, game_, parts_);
+  if (row_.quirk == Quirk::Torch) {
+    torch_.emplace(clip_, game_, parts_, row_.waitFrame, row_.resultFrame);
     clip_.addFrameScript(1, [this] { torch_->arriveClosed(); });
   }
-  clip_.addFrameScript(spec_.waitFrame, [this] { arriveWaiting(); });
-  if (spec_.lockFrame)
-    clip_.addFrameScript(spec_.lockFrame, [this] {
+  clip_.addFrameScript(row_.waitFrame, [this] { arriveWaiting(); });
+  if (row_.lockFrame)
+    clip_.addFrameScript(row_.lockFrame, [this] {
       game_.main().DisabledFunc();
-      if (!spec_.seenFlag.empty()) parts_.flag(spec_.seenFlag) = true;
+      if (!row_.seenFlag.empty()) parts_.flag(row_.seenFlag) = true;
     });
-  if (spec_.unlockFrame) clip_.addFrameScript(spec_.unlockFrame, [this] { game_.main().EnabledFunc(); });
+  if (row_.unlockFrame) clip_.addFrameScript(row_.unlockFrame, [this] { game_.main().EnabledFunc(); });
   // The fitted handle changes a child, not the frame: the waiting frame is its result too.
-  if (spec_.resultFrame != spec_.waitFrame) clip_.addFrameScript(spec_.resultFrame, [this] { arriveResult(); });
+  if (row_.resultFrame != row_.waitFrame) clip_.addFrameScript(row_.resultFrame, [this] { arriveResult(); });
 }
 
 void SingleUsePlace::arriveWaiting() {
   clip_.stop();
-  if (parts_.flag(spec_.flag))
+  if (parts_.flag(row_.flag))
     showUsed();
   else
     clickfun();
 }
 
 void SingleUsePlace::showUsed() {
-  if (spec_.use == Use::ChildShowsFrame2)
+  if (row_.use == Use::ChildShowsFrame2)
     fitChild();
   else
-    clip_.gotoAndStop(spec_.resultFrame);
+    clip_.gotoAndStop(row_.resultFrame);
 }
 
 void SingleUsePlace::fitChild() {
@@ -48,23 +48,23 @@ void SingleUsePlace::fitChild() {
 }
 
 void SingleUsePlace::clickfun() {
-  parts_.armArea(spec_.area, "w1_fun1", [this] { w1_fun1(); });
+  parts_.armArea(row_.area, "w1_fun1", [this] { w1_fun1(); });
 }
 
 void SingleUsePlace::w1_fun1() {
-  if (!game_.inventory.isSelected(spec_.item)) return;
-  parts_.flag(spec_.flag) = true;
+  if (!game_.inventory.isSelected(row_.item)) return;
+  parts_.flag(row_.flag) = true;
   game_.inventory.coomonremo();
-  switch (spec_.use) {
+  switch (row_.use) {
     case Use::PlayFrom:
-      clip_.gotoAndPlay(spec_.useFrom);
+      clip_.gotoAndPlay(row_.useFrom);
       return;
     case Use::ShowFrame2:
       clip_.gotoAndStop(2);
       return;
     case Use::ChildShowsFrame2:
       // The area stays on the frame under the handle: it must not take the item twice.
-      if (DisplayObject* area = parts_.part(spec_.area)) area->disarm(PointerEventType::Click, "w1_fun1");
+      if (DisplayObject* area = parts_.part(row_.area)) area->disarm(PointerEventType::Click, "w1_fun1");
       fitChild();
       return;
   }
@@ -72,7 +72,7 @@ void SingleUsePlace::w1_fun1() {
 
 void SingleUsePlace::arriveResult() {
   clip_.stop();
-  for (const PlacePickup& p : spec_.pickups) {
+  for (const PlacePickup& p : row_.pickups) {
     DisplayObject* pickup = parts_.part(p.name);
     if (!pickup) {
       logWarning(parts_.who() + " has no pickup '" + p.name + "'");
@@ -83,7 +83,7 @@ void SingleUsePlace::arriveResult() {
     else
       armSinglePickup(*pickup, game_, p.takenFlag, p.item);
   }
-  switch (spec_.quirk) {
+  switch (row_.quirk) {
     case Quirk::None:
       return;
     case Quirk::Needle:
@@ -99,7 +99,7 @@ void SingleUsePlace::arriveResult() {
 }
 
 void registerSingleUsePlaces(Game& game) {
-  for (const SingleUseSpec& row : singleUseTable())
+  for (const SingleUseRow& row : singleUseTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<SingleUsePlace>(c, game, row); });
 }

@@ -18,7 +18,7 @@ class Game;
 // tapped with that item selected, plays its use and rests on its result with what it reveals.
 class SingleUsePlace : public Behaviour {
  public:
-  SingleUsePlace(Clip& clip, Game& game, const SingleUseSpec& row);
+  SingleUsePlace(Clip& clip, Game& game, const SingleUseRow& row);
 
   void clickfun();
   void w1_fun1();
@@ -31,7 +31,7 @@ class SingleUsePlace : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const SingleUseSpec& spec_;
+  const SingleUseRow& row_;
   PlaceParts parts_;
   std::optional<SwitchBox> switchBox_;
   std::optional<Torch> torch_;

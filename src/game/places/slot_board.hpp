@@ -13,7 +13,7 @@ class Game;
 // 200 ms after the tap that fills its last slot. It plays nothing itself and never locks input.
 class SlotBoard : public Behaviour {
  public:
-  SlotBoard(Clip& clip, Game& game, const SlotBoardSpec& row);
+  SlotBoard(Clip& clip, Game& game, const SlotBoardRow& row);
 
   void clickfun();
   void w1_fun1();
@@ -30,7 +30,7 @@ class SlotBoard : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const SlotBoardSpec& spec_;
+  const SlotBoardRow& row_;
   PlaceParts parts_;
 };
 

@@ -9,14 +9,14 @@
 
 namespace qs::game {
 
-bool ArrangeSpec::canMove(const std::vector<int>& frames, int a, int b) const {
+bool ArrangeRow::canMove(const std::vector<int>& frames, int a, int b) const {
   const auto& list = neighbours.at(static_cast<std::size_t>(a));
   if (a == b || std::find(list.begin(), list.end(), b + 1) == list.end()) return false;
   return !ontoEmptyOnly || frames.at(static_cast<std::size_t>(b)) == emptyFrame;
 }
 
-const std::vector<ArrangeSpec>& arrangeTable() {
-  static const std::vector<ArrangeSpec> table = {
+const std::vector<ArrangeRow>& arrangeTable() {
+  static const std::vector<ArrangeRow> table = {
       {.className = "Symbol1copy7_575",
        .boardFrame = 2,
        .emptyFrame = 11,
@@ -49,22 +49,22 @@ const std::vector<ArrangeSpec>& arrangeTable() {
   return table;
 }
 
-const ArrangeSpec* findArrange(const std::string& className) {
-  for (const ArrangeSpec& s : arrangeTable())
+const ArrangeRow* findArrange(const std::string& className) {
+  for (const ArrangeRow& s : arrangeTable())
     if (s.className == className) return &s;
   return nullptr;
 }
 
-ArrangePuzzle::ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& row)
-    : clip_(clip), game_(game), spec_(row), state_(static_cast<std::size_t>(row.cells())) {
-  if (spec_.buttonPhase) clip_.addFrameScript(1, [this] { arriveWithButtons(); });
-  clip_.addFrameScript(spec_.boardFrame, [this] { setUpBoard(); });
+ArrangePuzzle::ArrangePuzzle(Clip& clip, Game& game, const ArrangeRow& row)
+    : clip_(clip), game_(game), row_(row), state_(static_cast<std::size_t>(row.cells())) {
+  if (row_.buttonPhase) clip_.addFrameScript(1, [this] { arriveWithButtons(); });
+  clip_.addFrameScript(row_.boardFrame, [this] { setUpBoard(); });
 }
 
 Clip* ArrangePuzzle::named(const std::string& name) const {
   DisplayObject* o = clip_.child(name);
   Clip* c = o ? o->as<Clip>() : nullptr;
-  if (!c) logWarning("board " + spec_.className + " has no clip '" + name + "'");
+  if (!c) logWarning("board " + row_.className + " has no clip '" + name + "'");
   return c;
 }
 
@@ -72,7 +72,7 @@ Clip* ArrangePuzzle::cell(int i) const { return named("m" + std::to_string(i + 1
 
 std::vector<int> ArrangePuzzle::frames() const {
   std::vector<int> out;
-  for (int i = 0; i < spec_.cells(); ++i) {
+  for (int i = 0; i < row_.cells(); ++i) {
     const Clip* c = cell(i);
     out.push_back(c ? c->currentFrame() : 0);
   }
@@ -116,14 +116,14 @@ void ArrangePuzzle::setUpBoard() {
   a_.reset();
   b_.reset();
   ends_ = 0;
-  if (!*game_.vars.flag(spec_.solvedFlag)) MoveFun1();
+  if (!*game_.vars.flag(row_.solvedFlag)) MoveFun1();
 }
 
 void ArrangePuzzle::MoveFun1() {
-  for (int i = 0; i < spec_.cells(); ++i) {
+  for (int i = 0; i < row_.cells(); ++i) {
     Clip* c = cell(i);
     if (!c) continue;
-    c->gotoAndStop(spec_.first[static_cast<std::size_t>(i)]);
+    c->gotoAndStop(row_.first[static_cast<std::size_t>(i)]);
     state_[static_cast<std::size_t>(i)] = {.num = i + 1, .dx = c->x, .dy = c->y, .select = false, .fm = 0};
     c->arm(PointerEventType::Click, "fun1", [this, i](const PointerEvent&) { fun1(i); });
   }
@@ -143,13 +143,13 @@ void ArrangePuzzle::fun1(int c) {
     return;
   }
   if (!a_) {
-    if (now[static_cast<std::size_t>(c)] != spec_.emptyFrame) {
+    if (now[static_cast<std::size_t>(c)] != row_.emptyFrame) {
       a_ = c;
       choose(c, true);
     }
     return;
   }
-  if (b_ || !spec_.canMove(now, *a_, c)) return;
+  if (b_ || !row_.canMove(now, *a_, c)) return;
   b_ = c;
   choose(c, true);
   Clip* from = cell(*a_);
@@ -183,23 +183,23 @@ void ArrangePuzzle::endFun() {
 }
 
 void ArrangePuzzle::checkFun() {
-  if (frames() != spec_.goal) return;
-  if (!spec_.clueFlag.empty() && !*game_.vars.flag(spec_.clueFlag)) return;
-  *game_.vars.flag(spec_.solvedFlag) = true;
-  if (spec_.spend) (game_.inventory.*spec_.spend)();
+  if (frames() != row_.goal) return;
+  if (!row_.clueFlag.empty() && !*game_.vars.flag(row_.clueFlag)) return;
+  *game_.vars.flag(row_.solvedFlag) = true;
+  if (row_.spend) (game_.inventory.*row_.spend)();
   detachCells();
   Clip* closeUp = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
   if (CloseUp* code = closeUp ? closeUp->behaviourAs<CloseUp>() : nullptr) code->solve();
-  else logWarning("board " + spec_.className + " is not the panel of a close-up");
+  else logWarning("board " + row_.className + " is not the panel of a close-up");
 }
 
 void ArrangePuzzle::detachCells() {
-  for (int i = 0; i < spec_.cells(); ++i)
+  for (int i = 0; i < row_.cells(); ++i)
     if (Clip* c = cell(i)) c->disarm(PointerEventType::Click, "fun1");
 }
 
 void registerArrangePuzzles(Game& game) {
-  for (const ArrangeSpec& row : arrangeTable())
+  for (const ArrangeRow& row : arrangeTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<ArrangePuzzle>(c, game, row); });
 }

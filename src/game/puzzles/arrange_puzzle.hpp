@@ -15,7 +15,7 @@ class Game;
 
 // One board of cells `m1`..`mN` joined by a fixed neighbour graph. A cell's frame is what it
 // holds; a move exchanges the contents of two cells, the cells themselves stay put.
-struct ArrangeSpec {
+struct ArrangeRow {
   std::string className;
   int boardFrame;  // the frame that holds the cells
   int emptyFrame;
@@ -36,12 +36,12 @@ struct ArrangeSpec {
 // 1) sets `btn_hittedk` and lights slot `bk`.
 inline constexpr int kButtonItems[] = {18, 19, 20, 15, 16, 17};
 
-const std::vector<ArrangeSpec>& arrangeTable();
-const ArrangeSpec* findArrange(const std::string& className);
+const std::vector<ArrangeRow>& arrangeTable();
+const ArrangeRow* findArrange(const std::string& className);
 
 class ArrangePuzzle : public Behaviour {
  public:
-  ArrangePuzzle(Clip& clip, Game& game, const ArrangeSpec& row);
+  ArrangePuzzle(Clip& clip, Game& game, const ArrangeRow& row);
 
   static constexpr double kMoveMs = 400;
   static constexpr double kButtonCheckMs = 200;
@@ -72,7 +72,7 @@ class ArrangePuzzle : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const ArrangeSpec& spec_;
+  const ArrangeRow& row_;
   std::vector<CellState> state_;
   std::optional<int> a_, b_;
   int ends_ = 0;

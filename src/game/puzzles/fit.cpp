@@ -12,7 +12,7 @@
 namespace qs::game {
 namespace {
 
-const FitSpec kFitSpecs[] = {
+const FitRow kFitRows[] = {
     {.className = "Symbol224_393",
      .parts = {"m1", "m2"},
      .target = "ff",
@@ -33,28 +33,28 @@ constexpr const char* kDown = "on_downs";
 
 }  // namespace
 
-const FitSpec* findFitSpec(const std::string& className) {
-  for (const FitSpec& s : kFitSpecs)
+const FitRow* findFitRow(const std::string& className) {
+  for (const FitRow& s : kFitRows)
     if (s.className == className) return &s;
   return nullptr;
 }
 
-FitPuzzle::FitPuzzle(Clip& clip, Game& game, const FitSpec& row) : clip_(clip), game_(game), spec_(row) {
+FitPuzzle::FitPuzzle(Clip& clip, Game& game, const FitRow& row) : clip_(clip), game_(game), row_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
-std::string FitPuzzle::key(const char* what) const { return spec_.className + "." + what; }
+std::string FitPuzzle::key(const char* what) const { return row_.className + "." + what; }
 
 void FitPuzzle::arrive() {
   clip_.stop();
-  for (const FitPickup& p : spec_.pickups)
+  for (const FitPickup& p : row_.pickups)
     if (DisplayObject* o = clip_.child(p.name)) armStackedPickup(*o, game_, p.takenFlag, p.item);
-  for (const std::string& name : spec_.transparent)
+  for (const std::string& name : row_.transparent)
     if (DisplayObject* o = clip_.child(name)) o->mouseEnabled = o->mouseChildren = false;
   dows_ = false;
   dclip_ = nullptr;
   MyVar& v = game_.vars;
-  if (spec_.outcome == FitOutcome::OpenTheWay) {
+  if (row_.outcome == FitOutcome::OpenTheWay) {
     showTheWay(v.gate_moved);
     if (!v.gate_moved) DiscountFun();
     return;
@@ -75,8 +75,8 @@ void FitPuzzle::restoreDroppedParts() {
   } dropped[] = {{v.t1, v.tx1, v.ty1}, {v.t2, v.tx2, v.ty2}};
   for (const auto& d : dropped) {
     const auto k = static_cast<std::size_t>(d.num) - 1;
-    if (d.num < 1 || k >= spec_.parts.size()) continue;
-    if (DisplayObject* o = clip_.child(spec_.parts[k])) {
+    if (d.num < 1 || k >= row_.parts.size()) continue;
+    if (DisplayObject* o = clip_.child(row_.parts[k])) {
       o->x = d.x;
       o->y = d.y;
     }
@@ -85,7 +85,7 @@ void FitPuzzle::restoreDroppedParts() {
 
 void FitPuzzle::DiscountFun() {
   parts_.clear();
-  for (const std::string& name : spec_.parts) {
+  for (const std::string& name : row_.parts) {
     DisplayObject* o = clip_.child(name);
     if (!o) {
       logError("drag board '" + clip_.path() + "' lacks its part '" + name + "'");
@@ -100,7 +100,7 @@ void FitPuzzle::DiscountFun() {
   game_.runtime.onStage(PointerEventType::Up, key("on_ups"), [this, alive](const PointerEvent&) {
     if (!alive.expired()) on_ups();
   });
-  if (spec_.stops.empty()) return;
+  if (row_.stops.empty()) return;
   // A timer that ends itself once the board is gone stands in for a handler of every frame.
   Runtime& runtime = game_.runtime;
   auto frame = std::make_shared<TimerId>(0);
@@ -121,7 +121,7 @@ void FitPuzzle::on_downs(DisplayObject& part) {
   dclip_ = partOf(&part);
   if (!dclip_) return;
   dows_ = true;
-  if (spec_.sideways) {
+  if (row_.sideways) {
     part.on(PointerEventType::Move, "onMov", [this](const PointerEvent& e) { onMov(e.stage); });
   } else {
     clip_.raiseToTop(&part);
@@ -135,7 +135,7 @@ void FitPuzzle::onMov(Point stage) {
   if (!dows_ || !dclip_) return;
   const Point at = clip_.globalToLocal(stage);
   dclip_->clip->x = at.x;
-  if (!spec_.sideways) dclip_->clip->y = at.y;
+  if (!row_.sideways) dclip_->clip->y = at.y;
 }
 
 DisplayObject* FitPuzzle::probeOf(DisplayObject& part, const std::string& name) const {
@@ -146,7 +146,7 @@ DisplayObject* FitPuzzle::probeOf(DisplayObject& part, const std::string& name) 
 
 void FitPuzzle::onMovs() {
   if (!dows_ || !dclip_) return;
-  for (const FitStop& s : spec_.stops) {
+  for (const FitStop& s : row_.stops) {
     DisplayObject* probe = probeOf(*dclip_->clip, s.probe);
     DisplayObject* area = clip_.child(s.area);
     if (probe && area && pixelsOverlap(*probe, *area)) {
@@ -159,13 +159,13 @@ void FitPuzzle::onMovs() {
 void FitPuzzle::on_ups() {
   if (!dows_ || !dclip_) return;
   DisplayObject& part = *dclip_->clip;
-  DisplayObject* probe = probeOf(part, spec_.probe);
-  DisplayObject* target = clip_.child(spec_.target);
+  DisplayObject* probe = probeOf(part, row_.probe);
+  DisplayObject* target = clip_.child(row_.target);
   if (!probe || !target || !pixelsOverlap(*probe, *target)) {
     putBack();
     return;
   }
-  if (spec_.outcome == FitOutcome::OpenTheWay) {
+  if (row_.outcome == FitOutcome::OpenTheWay) {
     openTheWay();
     endDrag();
     return;
@@ -197,7 +197,7 @@ void FitPuzzle::openTheWay() {
 }
 
 void FitPuzzle::showTheWay(bool open) {
-  if (DisplayObject* gate = clip_.child(spec_.parts.front())) gate->visible = !open;
+  if (DisplayObject* gate = clip_.child(row_.parts.front())) gate->visible = !open;
   if (DisplayObject* way = clip_.child("ff")) way->visible = open;
   // The marks on the rail only say where to slide the gate; an open way has no use for them.
   for (const char* mark : {"gg", "ss"})
@@ -211,14 +211,14 @@ void FitPuzzle::putBack() {
 }
 
 void FitPuzzle::endDrag() {
-  if (spec_.sideways) dclip_->clip->off(PointerEventType::Move, "onMov");
+  if (row_.sideways) dclip_->clip->off(PointerEventType::Move, "onMov");
   else game_.runtime.offStage(PointerEventType::Move, key("onMov"));
   dows_ = false;
   dclip_ = nullptr;
 }
 
 void registerFitBehaviours(Game& game) {
-  for (const FitSpec& row : kFitSpecs)
+  for (const FitRow& row : kFitRows)
     game.runtime.behaviours().add(row.className, [&game, &row](Clip& clip) {
       return std::make_unique<FitPuzzle>(clip, game, row);
     });

@@ -30,7 +30,7 @@ struct FitPickup {
   int item;
 };
 
-struct FitSpec {
+struct FitRow {
   std::string className;
   std::vector<std::string> parts;  // in arming order; part k+1 has `num` k+1
   std::string target;
@@ -47,7 +47,7 @@ struct FitSpec {
 // the drawn pixels of the part and of the target.
 class FitPuzzle : public Behaviour {
  public:
-  FitPuzzle(Clip& clip, Game& game, const FitSpec& row);
+  FitPuzzle(Clip& clip, Game& game, const FitRow& row);
 
   void DiscountFun();
   void on_downs(DisplayObject& part);
@@ -77,13 +77,13 @@ class FitPuzzle : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const FitSpec& spec_;
+  const FitRow& row_;
   std::vector<Part> parts_;
   Part* dclip_ = nullptr;
   bool dows_ = false;
 };
 
-const FitSpec* findFitSpec(const std::string& className);
+const FitRow* findFitRow(const std::string& className);
 
 void registerFitBehaviours(Game& game);
 

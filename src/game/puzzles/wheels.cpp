@@ -10,7 +10,7 @@
 namespace qs::game {
 namespace {
 
-using S = WheelSpec::Success;
+using S = WheelRow::Success;
 
 std::string instanceKey(const char* what, const void* self) {
   return std::string("wheel.") + what + "." + std::to_string(reinterpret_cast<std::uintptr_t>(self));
@@ -18,8 +18,8 @@ std::string instanceKey(const char* what, const void* self) {
 
 }  // namespace
 
-const std::vector<WheelSpec>& wheelTable() {
-  static const std::vector<WheelSpec> table = {
+const std::vector<WheelRow>& wheelTable() {
+  static const std::vector<WheelRow> table = {
       {"Symbol217_711", 28, "wheel_hitted1", "wheel_rotate1", 4, 20, 10, S::SolveCloseUp},
       {"Symbol51_346", 6, "valve_hitted", "valve_rotate", 4, 20, 15, S::SolveOuterCloseUp, true},
       {"Symbol200_483", 34, "wheel_hitted2", "wheel_rotate2", 5, 20, 10, S::OpenWayOut},
@@ -27,10 +27,10 @@ const std::vector<WheelSpec>& wheelTable() {
   return table;
 }
 
-WheelPuzzle::WheelPuzzle(Clip& clip, Game& game, const WheelSpec& row)
+WheelPuzzle::WheelPuzzle(Clip& clip, Game& game, const WheelRow& row)
     : clip_(clip),
       game_(game),
-      spec_(row),
+      row_(row),
       moveKey_(instanceKey("EnterFrame", this)),
       upKey_(instanceKey("up_funs", this)),
       markerKey_(instanceKey("marker", this)) {
@@ -48,7 +48,7 @@ void WheelPuzzle::listenOnStage(PointerEventType type, const std::string& key, P
   });
 }
 
-bool& WheelPuzzle::flag(const std::string& name) const { return game_.vars.flagNamed(name, "wheel " + spec_.className); }
+bool& WheelPuzzle::flag(const std::string& name) const { return game_.vars.flagNamed(name, "wheel " + row_.className); }
 
 DisplayObject* WheelPuzzle::grip() const {
   auto* wheel = part("wh") ? part("wh")->as<Container>() : nullptr;
@@ -60,13 +60,13 @@ CloseUp* WheelPuzzle::closeUpAbove(int levels) const {
   for (int k = 0; k < levels && at; ++k) at = at->parent();
   Clip* holder = at ? at->as<Clip>() : nullptr;
   CloseUp* closeUp = holder ? holder->behaviourAs<CloseUp>() : nullptr;
-  if (!closeUp) logWarning("wheel " + spec_.className + " lies in no close-up " + std::to_string(levels) + " levels up");
+  if (!closeUp) logWarning("wheel " + row_.className + " lies in no close-up " + std::to_string(levels) + " levels up");
   return closeUp;
 }
 
 void WheelPuzzle::arriveEmpty() {
   clip_.stop();
-  if (flag(spec_.fittedFlag)) {
+  if (flag(row_.fittedFlag)) {
     clip_.gotoAndStop(2);
     return;
   }
@@ -76,15 +76,15 @@ void WheelPuzzle::arriveEmpty() {
 void WheelPuzzle::clickfun() {
   DisplayObject* place = part("w1");
   if (!place) {
-    logWarning("wheel " + spec_.className + " has no place w1");
+    logWarning("wheel " + row_.className + " has no place w1");
     return;
   }
   place->arm(PointerEventType::Click, "w1_fun1", [this](const PointerEvent&) { w1_fun1(); });
 }
 
 void WheelPuzzle::w1_fun1() {
-  if (!game_.inventory.isSelected(spec_.item)) return;
-  flag(spec_.fittedFlag) = true;
+  if (!game_.inventory.isSelected(row_.item)) return;
+  flag(row_.fittedFlag) = true;
   game_.inventory.coomonremo();
   clip_.gotoAndStop(2);
 }
@@ -94,13 +94,13 @@ void WheelPuzzle::arriveFitted() {
   downs_ = false;
   cts_ = 0;
   cnt_ = 0;
-  if (spec_.followsMarker) {
+  if (row_.followsMarker) {
     // The marker rides under the pointer, so it must never take the press meant for the grip.
     if (DisplayObject* marker = part("ss")) marker->mouseEnabled = marker->mouseChildren = false;
     followPointer(game_.runtime.pointer());
     listenOnStage(PointerEventType::Move, markerKey_, [this](const PointerEvent& e) { followPointer(e.stage); });
   }
-  if (!flag(spec_.turnedFlag)) rots_fun();
+  if (!flag(row_.turnedFlag)) rots_fun();
 }
 
 void WheelPuzzle::followPointer(Point stage) {
@@ -114,7 +114,7 @@ void WheelPuzzle::followPointer(Point stage) {
 void WheelPuzzle::rots_fun() {
   DisplayObject* handle = grip();
   if (!handle) {
-    logWarning("wheel " + spec_.className + " has no grip wh.ss");
+    logWarning("wheel " + row_.className + " has no grip wh.ss");
     return;
   }
   handle->arm(PointerEventType::Down, "down_fun", [this](const PointerEvent&) { down_fun(); });
@@ -140,20 +140,20 @@ bool WheelPuzzle::underMarker() const {
 }
 
 void WheelPuzzle::EnterFrame() {
-  if (spec_.followsMarker && !underMarker()) return;
+  if (row_.followsMarker && !underMarker()) return;
   DisplayObject* wheel = part("wh");
   if (!wheel) return;
   ++cts_;
-  wheel->rotation += spec_.stepDegrees;
+  wheel->rotation += row_.stepDegrees;
   gats_fun();
 }
 
 void WheelPuzzle::gats_fun() {
-  if (cts_ >= spec_.movesPerCount) {
+  if (cts_ >= row_.movesPerCount) {
     cts_ = 0;
     ++cnt_;
   }
-  if (cnt_ >= spec_.countsNeeded) succeed();
+  if (cnt_ >= row_.countsNeeded) succeed();
 }
 
 void WheelPuzzle::remove_list() {
@@ -166,12 +166,12 @@ void WheelPuzzle::remove_list() {
 }
 
 void WheelPuzzle::succeed() {
-  flag(spec_.turnedFlag) = true;
-  switch (spec_.success) {
+  flag(row_.turnedFlag) = true;
+  switch (row_.success) {
     case S::SolveCloseUp:
     case S::SolveOuterCloseUp: {
       remove_list();
-      CloseUp* closeUp = closeUpAbove(spec_.success == S::SolveCloseUp ? 1 : 2);
+      CloseUp* closeUp = closeUpAbove(row_.success == S::SolveCloseUp ? 1 : 2);
       // The solved sequence takes the panel, and this puzzle with it, off the display list.
       if (closeUp) closeUp->solve();
       return;
@@ -190,7 +190,7 @@ void WheelPuzzle::news() {
 }
 
 void registerWheelPuzzles(Game& game) {
-  for (const WheelSpec& row : wheelTable())
+  for (const WheelRow& row : wheelTable())
     game.runtime.behaviours().add(row.className,
                                   [&game, &row](Clip& c) { return std::make_unique<WheelPuzzle>(c, game, row); });
 }

@@ -14,7 +14,7 @@ class Game;
 
 // One wheel panel: the item it takes, its flags, how far a move turns it and how much turning
 // it takes, and what its success opens.
-struct WheelSpec {
+struct WheelRow {
   // What a turned wheel sets going: its own close-up's solved sequence, the solved sequence of
   // the close-up that holds its panel, or the way out of the station.
   enum class Success { SolveCloseUp, SolveOuterCloseUp, OpenWayOut };
@@ -30,13 +30,13 @@ struct WheelSpec {
   bool followsMarker = false;
 };
 
-const std::vector<WheelSpec>& wheelTable();
+const std::vector<WheelRow>& wheelTable();
 
 // Frame 1 waits for the item on `w1`; frame 2 holds the fitted wheel `wh`, turned a step by
 // every pointer move while its grip `wh.ss` is held down.
 class WheelPuzzle : public Behaviour {
  public:
-  WheelPuzzle(Clip& clip, Game& game, const WheelSpec& row);
+  WheelPuzzle(Clip& clip, Game& game, const WheelRow& row);
 
   void clickfun();
   void w1_fun1();
@@ -68,7 +68,7 @@ class WheelPuzzle : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const WheelSpec& spec_;
+  const WheelRow& row_;
   // Each instance listens on the stage under keys of its own.
   const std::string moveKey_, upKey_, markerKey_;
   bool downs_ = false;

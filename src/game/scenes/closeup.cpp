@@ -10,24 +10,24 @@
 namespace qs::game {
 namespace {
 
-using V = CloseUpSpec::Variant;
-using K = CloseUpSpec::Kind;
+using V = CloseUpRow::Variant;
+using K = CloseUpRow::Kind;
 
 }  // namespace
 
-CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpSpec& row) : clip_(clip), game_(game), spec_(row) {
-  if (spec_.variant == V::LightPlace) {
+CloseUp::CloseUp(Clip& clip, Game& game, const CloseUpRow& row) : clip_(clip), game_(game), row_(row) {
+  if (row_.variant == V::LightPlace) {
     setUpLightPlace();
     return;
   }
   clip_.addFrameScript(1, [this] { arriveClosed(); });
   clip_.addFrameScript(2, [this] { arriveOpened(); });
-  if (spec_.kind == K::Solved) setUpSolvedSequence();
+  if (row_.kind == K::Solved) setUpSolvedSequence();
 }
 
-bool& CloseUp::flag(const std::string& name) const { return game_.vars.flagNamed(name, "close-up " + spec_.className); }
+bool& CloseUp::flag(const std::string& name) const { return game_.vars.flagNamed(name, "close-up " + row_.className); }
 
-bool CloseUp::solvedAlready() const { return spec_.kind == K::Solved && flag(spec_.flag); }
+bool CloseUp::solvedAlready() const { return row_.kind == K::Solved && flag(row_.flag); }
 
 SceneLayer* CloseUp::layer() const {
   auto* parent = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
@@ -46,9 +46,9 @@ void CloseUp::arriveClosed() {
 
 void CloseUp::arriveOpened() {
   clip_.stop();
-  if (spec_.variant == V::KeyPlace) return setUpKeyPlace();
-  if (spec_.kind == K::Clue) flag(spec_.flag) = true;
-  if (spec_.variant != V::NoSolvedTestOnOpen && solvedAlready()) clip_.gotoAndStop("s2");
+  if (row_.variant == V::KeyPlace) return setUpKeyPlace();
+  if (row_.kind == K::Clue) flag(row_.flag) = true;
+  if (row_.variant != V::NoSolvedTestOnOpen && solvedAlready()) clip_.gotoAndStop("s2");
   on_open();
 }
 
@@ -65,7 +65,7 @@ void CloseUp::on_open() {
   mc->x = mc->y = 0;
   game_.vars.opens = true;
   game_.main().DisabledFunc();
-  game_.runtime.tween(mc->shared_from_this(), {.alpha = 1.0, .scaleX = 1.0, .scaleY = 1.0, .x = spec_.target.x, .y = spec_.target.y},
+  game_.runtime.tween(mc->shared_from_this(), {.alpha = 1.0, .scaleX = 1.0, .scaleY = 1.0, .x = row_.target.x, .y = row_.target.y},
                       kOpenMs, Ease::QuadOut, [this] { efun1(); });
 }
 
@@ -74,7 +74,7 @@ void CloseUp::efun1() {
   DisplayObject* mc = panel();
   DisplayObject* close = mc && mc->as<Container>() ? mc->as<Container>()->child("cls") : nullptr;
   if (!close) {
-    logWarning("close-up " + spec_.className + " has no close button mc.cls");
+    logWarning("close-up " + row_.className + " has no close button mc.cls");
     return;
   }
   close->arm(PointerEventType::Click, "on_close", [this](const PointerEvent&) { on_close(); });
@@ -85,7 +85,7 @@ void CloseUp::on_close() {
   if (DisplayObject* mc = panel())
     game_.runtime.tween(mc->shared_from_this(), {.alpha = 0.0, .scaleX = 0.0, .scaleY = 0.0, .x = 0.0, .y = 0.0},
                         kCloseMs, Ease::QuadOut, [this] { efun2(); });
-  if (spec_.variant == V::ExitWheel && game_.vars.wheel_rotate2)
+  if (row_.variant == V::ExitWheel && game_.vars.wheel_rotate2)
     if (Clip* exit = layerChild("ff")) exit->gotoAndPlay(2);
 }
 
@@ -102,19 +102,19 @@ void CloseUp::setUpSolvedSequence() {
     std::function<void()> action;
   };
   const Step steps[] = {
-      {spec_.lockFrame, [this] { game_.main().DisabledFunc(); }},
-      {spec_.handBackFrame, [this] {
+      {row_.lockFrame, [this] { game_.main().DisabledFunc(); }},
+      {row_.handBackFrame, [this] {
          if (SceneLayer* l = layer()) l->endFun1();
        }},
-      {spec_.unlockFrame, [this] { game_.main().EnabledFunc(); }},
-      {spec_.lastFrame, [this] {
+      {row_.unlockFrame, [this] { game_.main().EnabledFunc(); }},
+      {row_.lastFrame, [this] {
          clip_.stop();
          armPickups();
        }},
   };
   std::map<int, std::vector<std::function<void()>>> byFrame;
   for (const Step& s : steps) byFrame[s.frame].push_back(s.action);
-  if (spec_.variant == V::ValveDrain)
+  if (row_.variant == V::ValveDrain)
     byFrame[5].push_back([this] {
       if (Clip* drain = layerChild("ww")) drain->gotoAndPlay(2);
     });
@@ -125,10 +125,10 @@ void CloseUp::setUpSolvedSequence() {
 }
 
 void CloseUp::armPickups() {
-  for (const PickupSpec& p : spec_.pickups) {
+  for (const PickupRow& p : row_.pickups) {
     DisplayObject* o = clip_.child(p.name);
     if (!o) {
-      logWarning("close-up " + spec_.className + " has no pickup '" + p.name + "' on its last frame");
+      logWarning("close-up " + row_.className + " has no pickup '" + p.name + "' on its last frame");
       continue;
     }
     if (p.stacked()) armStackedPickup(*o, game_, p.takenFlag, p.item);
@@ -186,9 +186,9 @@ void CloseUp::setUpLightPlace() {
 }
 
 void registerCloseUpBehaviours(Game& game) {
-  for (const CloseUpSpec& row : closeUpTable())
+  for (const CloseUpRow& row : closeUpTable())
     game.runtime.behaviours().add(row.className, [&game, &row](Clip& c) { return std::make_unique<CloseUp>(c, game, row); });
-  for (const LayerSpec& row : layerTable())
+  for (const LayerRow& row : layerTable())
     game.runtime.behaviours().add(row.className, [&game, &row](Clip& c) { return std::make_unique<SceneLayer>(c, game, row); });
   registerLayerExtras(game);
 }

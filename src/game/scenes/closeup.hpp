@@ -13,7 +13,7 @@ class SceneLayer;
 // the solved kind, the solved sequence from "s1" to its rest on "s2" with the pickups.
 class CloseUp : public Behaviour {
  public:
-  CloseUp(Clip& clip, Game& game, const CloseUpSpec& row);
+  CloseUp(Clip& clip, Game& game, const CloseUpRow& row);
 
   void on_open();
   void efun1();
@@ -22,7 +22,7 @@ class CloseUp : public Behaviour {
   // Starts the solved sequence: what the panel's content calls once it is solved.
   void solve() { clip_.gotoAndPlay("s1"); }
 
-  [[nodiscard]] const CloseUpSpec& row() const { return spec_; }
+  [[nodiscard]] const CloseUpRow& row() const { return row_; }
   static constexpr double kOpenMs = 500;
   static constexpr double kCloseMs = 200;
 
@@ -41,7 +41,7 @@ class CloseUp : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const CloseUpSpec& spec_;
+  const CloseUpRow& row_;
 };
 
 // The close-ups and the scene layers that hold them.

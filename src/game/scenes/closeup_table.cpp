@@ -3,24 +3,24 @@
 namespace qs::game {
 namespace {
 
-using K = CloseUpSpec::Kind;
-using V = CloseUpSpec::Variant;
+using K = CloseUpRow::Kind;
+using V = CloseUpRow::Variant;
 
-CloseUpSpec clue(const char* cls, Point target, const char* seen) { return {cls, K::Clue, target, seen}; }
-CloseUpSpec content(const char* cls, Point target, V variant = V::None) {
-  CloseUpSpec s{cls, K::Content, target, ""};
+CloseUpRow clue(const char* cls, Point target, const char* seen) { return {cls, K::Clue, target, seen}; }
+CloseUpRow content(const char* cls, Point target, V variant = V::None) {
+  CloseUpRow s{cls, K::Content, target, ""};
   s.variant = variant;
   return s;
 }
-CloseUpSpec solved(const char* cls, Point target, const char* flag, int lock, int handBack, int unlock, int last,
-                   std::vector<PickupSpec> pickups, V variant = V::None) {
+CloseUpRow solved(const char* cls, Point target, const char* flag, int lock, int handBack, int unlock, int last,
+                   std::vector<PickupRow> pickups, V variant = V::None) {
   return {cls, K::Solved, target, flag, lock, handBack, unlock, last, std::move(pickups), variant};
 }
 
 }  // namespace
 
-const std::vector<CloseUpSpec>& closeUpTable() {
-  static const std::vector<CloseUpSpec> table = {
+const std::vector<CloseUpRow>& closeUpTable() {
+  static const std::vector<CloseUpRow> table = {
       clue("Symbol39_104", {131.6, 105.05}, "wall_seen1"),
       clue("Symbol40_340", {148.6, 59.05}, "wall_seen2"),
       clue("Symbol41_375", {89.6, 60.1}, "wall_seen3"),
@@ -76,8 +76,8 @@ const std::vector<CloseUpSpec>& closeUpTable() {
   return table;
 }
 
-const CloseUpSpec* findCloseUp(const std::string& className) {
-  for (const CloseUpSpec& c : closeUpTable())
+const CloseUpRow* findCloseUp(const std::string& className) {
+  for (const CloseUpRow& c : closeUpTable())
     if (c.className == className) return &c;
   return nullptr;
 }

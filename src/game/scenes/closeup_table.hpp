@@ -8,14 +8,14 @@
 namespace qs::game {
 
 // A pickup on a close-up's last frame.
-struct PickupSpec {
+struct PickupRow {
   std::string name;  // sk1..sk3 single; pt, ct, ct1 stacked
   std::string takenFlag;
   int item;
   [[nodiscard]] bool stacked() const { return name == "pt" || name == "ct" || name == "ct1"; }
 };
 
-struct CloseUpSpec {
+struct CloseUpRow {
   enum class Kind { Clue, Content, Solved };
   enum class Variant { None, LightPlace, KeyPlace, ExitWheel, ValveDrain, NoSolvedTestOnOpen };
   std::string className;
@@ -24,12 +24,12 @@ struct CloseUpSpec {
   std::string flag;  // clue: set on opening; solved: the solved flag; content: none
   // Solved sequence frames: input locked, view handed back, input unlocked, last ("s2").
   int lockFrame = 0, handBackFrame = 0, unlockFrame = 0, lastFrame = 2;
-  std::vector<PickupSpec> pickups = {};
+  std::vector<PickupRow> pickups = {};
   Variant variant = Variant::None;
 };
 
 // The 44 close-ups.
-const std::vector<CloseUpSpec>& closeUpTable();
-const CloseUpSpec* findCloseUp(const std::string& className);
+const std::vector<CloseUpRow>& closeUpTable();
+const CloseUpRow* findCloseUp(const std::string& className);
 
 }  // namespace qs::game

@@ -2,9 +2,9 @@
 
 namespace qs::game {
 
-const std::vector<LayerSpec>& layerTable() {
+const std::vector<LayerRow>& layerTable() {
   // A clue spot and the lock its clue opens share the lock's flag.
-  static const std::vector<LayerSpec> table = {
+  static const std::vector<LayerRow> table = {
       {"Symbol5_66",
        "main",
        {{{"crab_used"}}, {{"wall_used"}}, {{"flowers_seen"}}, {{"hello_used"}}, {{"num_396_used"}}, {{"all_steel_hitted"}}},
@@ -55,8 +55,8 @@ const std::vector<LayerSpec>& layerTable() {
   return table;
 }
 
-const LayerSpec* findLayer(const std::string& className) {
-  for (const LayerSpec& l : layerTable())
+const LayerRow* findLayer(const std::string& className) {
+  for (const LayerRow& l : layerTable())
     if (l.className == className) return &l;
   return nullptr;
 }

@@ -6,7 +6,7 @@
 namespace qs::game {
 
 // One spot of a scene layer: `mN` is spot N.
-struct SpotSpec {
+struct SpotRow {
   // The flags that make the spot done: it stops opening once all of them are true. Empty
   // for a spot that never opens.
   std::vector<std::string> done = {};
@@ -18,21 +18,21 @@ struct SpotSpec {
 };
 
 // A pickup lying in the view itself: one piece of a stacked item.
-struct LayerPickupSpec {
+struct LayerPickupRow {
   std::string name;  // `pt` or `ct`
   std::string takenFlag;
   int item;
 };
 
-struct LayerSpec {
+struct LayerRow {
   std::string className;
   std::string view;  // the main timeline's label of its view
-  std::vector<SpotSpec> spots;
-  std::vector<LayerPickupSpec> pickups;
+  std::vector<SpotRow> spots;
+  std::vector<LayerPickupRow> pickups;
 };
 
 // The ten scene layers, one per view.
-const std::vector<LayerSpec>& layerTable();
-const LayerSpec* findLayer(const std::string& className);
+const std::vector<LayerRow>& layerTable();
+const LayerRow* findLayer(const std::string& className);
 
 }  // namespace qs::game

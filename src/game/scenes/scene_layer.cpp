@@ -15,12 +15,12 @@ std::string handlerName(int n) { return spotName(n) + "_fun1"; }
 
 }  // namespace
 
-SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerSpec& row)
-    : clip_(clip), game_(game), spec_(row), state_(row.spots.size()) {
+SceneLayer::SceneLayer(Clip& clip, Game& game, const LayerRow& row)
+    : clip_(clip), game_(game), row_(row), state_(row.spots.size()) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
-bool SceneLayer::flag(const std::string& name) const { return game_.vars.flagNamed(name, "scene layer " + spec_.className); }
+bool SceneLayer::flag(const std::string& name) const { return game_.vars.flagNamed(name, "scene layer " + row_.className); }
 
 Clip* SceneLayer::spot(int n) const {
   DisplayObject* o = clip_.child(spotName(n));
@@ -28,19 +28,19 @@ Clip* SceneLayer::spot(int n) const {
 }
 
 bool SceneLayer::spotDone(int n) const {
-  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  const SpotRow& s = row_.spots[static_cast<std::size_t>(n - 1)];
   if (s.done.empty()) return true;  // a spot that never opens
   return std::all_of(s.done.begin(), s.done.end(), [this](const std::string& f) { return flag(f); });
 }
 
 bool SceneLayer::armable(int n) const {
-  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  const SpotRow& s = row_.spots[static_cast<std::size_t>(n - 1)];
   return !spotDone(n) && (s.armedOnlyWhen.empty() || flag(s.armedOnlyWhen));
 }
 
 bool SceneLayer::opensNow(int n) const {
   if (!armable(n)) return false;
-  const SpotSpec& s = spec_.spots[static_cast<std::size_t>(n - 1)];
+  const SpotRow& s = row_.spots[static_cast<std::size_t>(n - 1)];
   if (s.opensOnlyFrom.empty()) return true;
   Clip* c = spot(n);
   return c && c->clipClass().frameOf(s.opensOnlyFrom) == c->currentFrame();
@@ -55,7 +55,7 @@ void SceneLayer::arrive() {
   if (DisplayObject* blocker = clip_.child("bs"); blocker && game_.vars.gate_moved)
     blocker->mouseEnabled = blocker->mouseChildren = false;
   if (DisplayObject* lights = clip_.child("mm")) lights->mouseEnabled = lights->mouseChildren = false;
-  for (const LayerPickupSpec& p : spec_.pickups)
+  for (const LayerPickupRow& p : row_.pickups)
     if (DisplayObject* o = clip_.child(p.name)) armStackedPickup(*o, game_, p.takenFlag, p.item);
 }
 
@@ -74,7 +74,7 @@ void SceneLayer::clipFuns1() {
     game_.main().hideArrows();
     game_.vars.HitClip = true;
     if (Clip* c = spot(open)) {
-      const std::string& at = spec_.spots[static_cast<std::size_t>(open - 1)].opensAt;
+      const std::string& at = row_.spots[static_cast<std::size_t>(open - 1)].opensAt;
       // The light spot re-opens lit only once the light is in place.
       if (!at.empty() && game_.vars.light_hitted) c->gotoAndStop(at);
       else c->gotoAndStop(2);
@@ -113,7 +113,7 @@ void SceneLayer::openSpot(int n) {
   tween_fun();
   setFun();
   if (Clip* c = spot(n)) {
-    const std::string& at = spec_.spots[static_cast<std::size_t>(n - 1)].opensAt;
+    const std::string& at = row_.spots[static_cast<std::size_t>(n - 1)].opensAt;
     if (at.empty()) c->gotoAndStop(2);
     else c->gotoAndStop(at);
   }

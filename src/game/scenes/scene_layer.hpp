@@ -16,7 +16,7 @@ class Game;
 // was saved, and takes the view back when a close-up reports.
 class SceneLayer : public Behaviour {
  public:
-  SceneLayer(Clip& clip, Game& game, const LayerSpec& row);
+  SceneLayer(Clip& clip, Game& game, const LayerRow& row);
 
   void MoveFuns1();
   void clipFuns1();
@@ -28,7 +28,7 @@ class SceneLayer : public Behaviour {
   void spotClicked(int n);
 
   [[nodiscard]] Clip* spot(int n) const;
-  [[nodiscard]] const LayerSpec& row() const { return spec_; }
+  [[nodiscard]] const LayerRow& row() const { return row_; }
   [[nodiscard]] bool spotDone(int n) const;
   [[nodiscard]] bool spotSelected(int n) const { return state_.at(static_cast<std::size_t>(n - 1)).select; }
 
@@ -49,7 +49,7 @@ class SceneLayer : public Behaviour {
 
   Clip& clip_;
   Game& game_;
-  const LayerSpec& spec_;
+  const LayerRow& row_;
   std::vector<SpotState> state_;
 };
 

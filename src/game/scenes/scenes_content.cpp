@@ -8,28 +8,28 @@ namespace {
 constexpr double kStageWidth = 800, kStageHeight = 480;
 constexpr double kTolerance = 1;
 
-int openFrame(const CloseUpSpec& row) { return row.variant == CloseUpSpec::Variant::LightPlace ? 14 : 2; }
+int openFrame(const CloseUpRow& row) { return row.variant == CloseUpRow::Variant::LightPlace ? 14 : 2; }
 
 }  // namespace
 
 std::vector<ClassRequirement> sceneRequirements() {
   std::vector<ClassRequirement> out;
-  for (const LayerSpec& layer : layerTable()) {
+  for (const LayerRow& layer : layerTable()) {
     ClassRequirement r{layer.className, 0, 1, {}, {}};
     for (std::size_t n = 1; n <= layer.spots.size(); ++n) r.instances.push_back({"m" + std::to_string(n), 1});
-    for (const LayerPickupSpec& p : layer.pickups) r.instances.push_back({p.name, 1});
+    for (const LayerPickupRow& p : layer.pickups) r.instances.push_back({p.name, 1});
     out.push_back(std::move(r));
   }
-  for (const CloseUpSpec& row : closeUpTable()) {
-    ClassRequirement r{row.className, row.kind == CloseUpSpec::Kind::Solved ? row.lastFrame : openFrame(row), 1, {}, {}};
+  for (const CloseUpRow& row : closeUpTable()) {
+    ClassRequirement r{row.className, row.kind == CloseUpRow::Kind::Solved ? row.lastFrame : openFrame(row), 1, {}, {}};
     r.instances.push_back({"mc", openFrame(row)});
-    if (row.kind == CloseUpSpec::Kind::Solved) r.labels = {{"s1", 3}, {"s2", row.lastFrame}};
-    if (row.variant == CloseUpSpec::Variant::LightPlace) {
+    if (row.kind == CloseUpRow::Kind::Solved) r.labels = {{"s1", 3}, {"s2", row.lastFrame}};
+    if (row.variant == CloseUpRow::Variant::LightPlace) {
       r.labels = {{"s1", 13}, {"s2", 14}};
       r.instances.push_back({"w1", 1});
       r.instances.push_back({"tft", 1});
     }
-    for (const PickupSpec& p : row.pickups) r.instances.push_back({p.name, row.lastFrame});
+    for (const PickupRow& p : row.pickups) r.instances.push_back({p.name, row.lastFrame});
     out.push_back(std::move(r));
   }
   out.push_back({"Symbol130_704", 9, 1, {}, {}});
@@ -40,12 +40,12 @@ std::vector<ClassRequirement> sceneRequirements() {
 
 std::vector<std::string> scenePlacementProblems(const Library& library) {
   std::vector<std::string> problems;
-  for (const LayerSpec& layer : layerTable()) {
+  for (const LayerRow& layer : layerTable()) {
     const ClipClass* layerClass = library.findClass(layer.className);
     if (!layerClass) continue;
     for (std::size_t n = 1; n <= layer.spots.size(); ++n) {
       const ChildDef* spot = childOn(*layerClass, "m" + std::to_string(n), 1);
-      const CloseUpSpec* row = spot ? findCloseUp(spot->ref) : nullptr;
+      const CloseUpRow* row = spot ? findCloseUp(spot->ref) : nullptr;
       const ClipClass* closeUp = row ? library.findClass(row->className) : nullptr;
       const ChildDef* panel = closeUp ? childOn(*closeUp, "mc", openFrame(*row)) : nullptr;
       if (!panel) continue;

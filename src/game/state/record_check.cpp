@@ -42,9 +42,9 @@ void dropUnusableValues(MyVar& vars, std::vector<int>& heldItems, int& secondsPl
     else kept.push_back(id);
   }
   heldItems = std::move(kept);
-  const LayerSpec* layer = nullptr;
+  const LayerRow* layer = nullptr;
   if (isView(vars.lastFrame))
-    for (const LayerSpec& l : layerTable())
+    for (const LayerRow& l : layerTable())
       if (l.view == viewLabel(vars.lastFrame)) layer = &l;
   const double spots = layer ? static_cast<double>(layer->spots.size()) : 0;
   if (vars.TopCount != 0 && !(vars.TopCount >= 1 && vars.TopCount <= spots && vars.TopCount == static_cast<int>(vars.TopCount))) {

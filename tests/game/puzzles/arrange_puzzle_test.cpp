@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kF6 = 10, kF8 = 12;
 using Move = std::pair<int, int>;  // cells from 0
-const game::ArrangeSpec& numbers() { return *game::findArrange("Symbol1copy7_575"); }
-const game::ArrangeSpec& dots() { return *game::findArrange("Symbol214_668"); }
+const game::ArrangeRow& numbers() { return *game::findArrange("Symbol1copy7_575"); }
+const game::ArrangeRow& dots() { return *game::findArrange("Symbol214_668"); }
 
 // A best-first search over the board's move graph, its nodes the frames of all cells and its
 // edges the moves the board allows. The estimate (pieces' distances from their goal cells,
 // weighted) makes the search finish quickly; the path it finds need not be the shortest.
-std::vector<Move> solve(const game::ArrangeSpec& row) {
+std::vector<Move> solve(const game::ArrangeRow& row) {
   const int n = row.cells();
   std::vector<std::vector<int>> dist(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 99));
   for (int s = 0; s < n; ++s) {
@@ -82,7 +82,7 @@ class ArrangePuzzleTest : public test::SceneFixture {
 };
 
 TEST(ArrangeSearchTest, EachFirstLayoutReachesItsGoalAlongTheBoardsMoves) {
-  for (const game::ArrangeSpec* row : {&numbers(), &dots()}) {
+  for (const game::ArrangeRow* row : {&numbers(), &dots()}) {
     const std::vector<Move> path = solve(*row);
     ASSERT_FALSE(path.empty()) << row->className;
     std::vector<int> f = row->first;

@@ -38,7 +38,7 @@ TEST_F(CloseUpTest, TwoStackedPiecesOfOneItemGiveOneIconCountingTwo) {
 TEST_F(CloseUpTest, TheSolvedSequenceHandsTheViewBackThenRestsOnS2) {
   continueWith({{"lastFrame", kMain}});
   open(5);
-  const game::CloseUpSpec& row = closeUp(5).row();
+  const game::CloseUpRow& row = closeUp(5).row();
   flag(row.flag.c_str()) = true;  // as the lock in the panel does when solved
   closeUp(5).solve();
   EXPECT_TRUE(locked());
