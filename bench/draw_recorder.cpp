@@ -50,8 +50,7 @@ BareLoop::BareLoop(SDL_Renderer* renderer, std::uint32_t surfaceFormat, const Dr
     for (const DrawRecorder::Draw& d : frame) {
       if (textures_.contains(d.image.get())) continue;
       const Image& image = *d.image;
-      bool opaque = true;
-      for (std::size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
+      const bool opaque = image.opaque();
       // The same textures as the game's, in the same formats.
       SDL_Texture* t = makeTexture(renderer_, image, textureFormat(opaque, d.use, surfaceFormat));
       textures_[d.image.get()] = {t, image.width, image.height, opaque};

@@ -61,15 +61,20 @@ void SceneRenderer::render() {
   draws_.clear();
   waitForPool_ = false;
   clip_.reset();
-  const PixelSize out = graphics_.outputSize();
-  if (Clip* root = runtime_.root(); root && out.width > 0 && out.height > 0) {
-    deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
+  if (Clip* root = runtime_.root(); root && measureSurface()) {
     const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
     walk(*root, toDevice * root->localTransform(), 1.0, {});
   }
   evictUnused();
   if (waitForPool_) pool_.finishAll([this](RasterResult r) { adopt(std::move(r)); });
   drawRecorded();
+}
+
+bool SceneRenderer::measureSurface() {
+  const PixelSize out = graphics_.outputSize();
+  if (out.width <= 0 || out.height <= 0) return false;
+  deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
+  return true;
 }
 
 void SceneRenderer::walk(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& inherited) {
@@ -112,8 +117,8 @@ void SceneRenderer::walkContent(DisplayObject& o, const Affine& toDevice, double
     return;
   }
   if (auto* container = o.as<Container>()) {
-    const auto kids = container->children();
-    for (const auto& c : kids) walk(*c, toDevice * c->localTransform(), alpha, filters);
+    // Walking changes nothing on stage, so the children need no copy.
+    for (const auto& c : container->children()) walk(*c, toDevice * c->localTransform(), alpha, filters);
   }
 }
 
@@ -210,9 +215,7 @@ void SceneRenderer::adopt(RasterResult r) {
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame) {
-  const PixelSize out = graphics_.outputSize();
-  if (!clip.onStage() || out.width <= 0 || out.height <= 0) return;
-  deviceScale_ = {out.width / runtime_.stageWidth(), out.height / runtime_.stageHeight()};
+  if (!clip.onStage() || !measureSurface()) return;
   FilterList filters;
   for (const DisplayObject* o = &clip; o; o = o->parent())
     filters.insert(filters.begin(), o->filters.begin(), o->filters.end());
@@ -243,23 +246,23 @@ void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame
 }
 
 void SceneRenderer::evictUnused() {
-  std::vector<std::pair<std::int64_t, const std::string*>> unused;
+  const auto budgeted = [this](const Entry& e) { return !e.pending && !e.foreseen && e.lastUsed != renders_; };
   std::size_t unusedBytes = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     const Entry& e = it->second;
-    const bool kept = e.pending || e.lastUsed == renders_;
-    if (!kept && renders_ - e.lastUsed > kKeepUnusedRenders) {
+    if (!e.pending && renders_ - e.lastUsed > kKeepUnusedRenders) {
       textureBytes_ -= e.bytes;
       it = cache_.erase(it);
       continue;
     }
-    if (!kept && !e.foreseen) {
-      unusedBytes += e.bytes;
-      unused.emplace_back(e.lastUsed, &it->first);
-    }
+    if (budgeted(e)) unusedBytes += e.bytes;
     ++it;
   }
+  // Most frames end here: the oldest are sorted out only when there is too much to keep.
   if (unusedBytes <= kUnusedBudgetBytes) return;
+  std::vector<std::pair<std::int64_t, const std::string*>> unused;
+  for (const auto& [key, e] : cache_)
+    if (budgeted(e)) unused.emplace_back(e.lastUsed, &key);
   std::sort(unused.begin(), unused.end());
   for (const auto& [lastUsed, key] : unused) {
     if (unusedBytes <= kUnusedBudgetBytes) break;

@@ -64,6 +64,8 @@ class SceneRenderer {
     float alpha;
     std::optional<PixelRect> clip;
   };
+  // Takes the surface's size and the stage-to-surface scale; false when there is nothing to draw on.
+  bool measureSurface();
   void walk(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   void walkContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters);

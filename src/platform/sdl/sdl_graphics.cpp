@@ -46,12 +46,6 @@ bool isUprightRectangle(const std::array<Point, 4>& c) {
          same(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
 }
 
-bool isOpaque(const Image& image) {
-  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
-    if (image.rgba[i] != 255) return false;
-  return true;
-}
-
 Uint8 alphaByte(float alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
@@ -109,7 +103,7 @@ PixelSize SdlGraphics::outputSize() const {
 
 std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use) {
   SDL_Texture* texture = nullptr;
-  const bool opaque = isOpaque(image);
+  const bool opaque = image.opaque();
   if (!image.empty()) {
     texture = makeTexture(renderer_, image, textureFormat(opaque, use, surfaceFormat_));
     if (texture == nullptr) {
