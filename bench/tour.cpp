@@ -45,6 +45,9 @@ class Tour {
   Tour()
       : game_(1920, 1080, {{"lastFrame", 4}, {"gate_clicked", true}, {"gate_moved", true}}) {
     game_.paceInRealTime(true);
+    // The view the tour sets out from is drawn before the first move is timed: its first
+    // drawing is the start-up's cost, not a view change's.
+    game_.frame();
   }
 
   void round() {
@@ -99,6 +102,9 @@ class Tour {
         continue;
       }
       stayStill();
+      // Some spots answer with a message or an item until the player has done something first.
+      const DisplayObject* closeUp = game_.harness().find(spot + ".mc", nullptr);
+      if (!closeUp || !closeUp->shownOnStage()) continue;
       if (!game_.tapAndSettle(spot + ".mc.cls", kSettleFrames)) miss(spot + ".mc.cls");
     }
   }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/svg_root.hpp"
 
 namespace qs {
 namespace {
@@ -365,19 +366,6 @@ std::string ClipClass::labelAt(int frame) const {
 }
 
 bool ClipClass::stopsAt(int frame) const { return std::find(stops.begin(), stops.end(), frame) != stops.end(); }
-
-std::optional<Rect> svgViewBox(const std::string& svg) {
-  static const std::regex re(R"re(<svg[^>]*\sviewBox\s*=\s*["']\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([-0-9.eE]+)[\s,]+([-0-9.eE]+)\s*["'])re");
-  std::smatch m;
-  if (!std::regex_search(svg, m, re)) return std::nullopt;
-  try {
-    Rect r{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
-    if (r.empty()) return std::nullopt;
-    return r;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
 
 Library Library::load(const fs::path& assetsDir, std::vector<std::string>& problems) {
   Library lib;

@@ -100,7 +100,4 @@ class Library {
   std::map<std::string, PictureAsset> pictures_;
 };
 
-// Reads the viewBox of an SVG root element; nullopt when there is none usable.
-std::optional<Rect> svgViewBox(const std::string& svg);
-
 }  // namespace qs

@@ -1,22 +1,24 @@
 #include "runtime/raster_pool.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
 #include <utility>
+
+#include "runtime/svg_root.hpp"
 
 namespace qs {
 
 namespace {
-constexpr int kMostWorkers = 4;
-}
 
-RasterResult rasterize(Rasterizer& rasterizer, const RasterJob& job) {
-  RasterResult r{job.key, job.asset, rasterizer.rasterizeSvg(job.asset->svg, job.width, job.height), job.asset->viewBox,
-                 {}};
-  if (!r.image) {
-    r.error = rasterizer.error();
-    return r;
-  }
-  if (!job.filters.empty() && !r.image->empty()) {
+constexpr int kMostWorkers = 4;
+
+RasterResult finished(const RasterJob& job, std::optional<Image> image, std::string error) {
+  RasterResult r{job.key, job.asset, std::move(image), job.asset->viewBox, std::move(error), {}};
+  if (r.image && job.wantsHitMask && job.filters.empty()) r.hitMask = HitMask(*r.image, job.asset->viewBox);
+  if (r.image && !job.filters.empty() && !r.image->empty()) {
     const Rect& box = job.asset->viewBox;
     const double sx = r.image->width / box.width, sy = r.image->height / box.height;
     r.image = applyFilters(*r.image, job.filters, job.filterScale);
@@ -25,6 +27,21 @@ RasterResult rasterize(Rasterizer& rasterizer, const RasterJob& job) {
   }
   return r;
 }
+
+}  // namespace
+
+struct RasterPool::Assembly {
+  RasterJob job;
+  int bands = 1;
+  std::atomic<int> bandsLeft;
+  std::once_flag allocated;
+  Image image;                      // the bands are copied in as each is done
+  std::vector<std::string> errors;  // one a band, so that none needs a lock
+
+  Assembly(RasterJob j, int n) : job(std::move(j)), bands(n), bandsLeft(n), errors(n) {}
+
+  [[nodiscard]] int firstRow(int band) const { return job.height * band / bands; }
+};
 
 int RasterPool::defaultWorkers() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -45,12 +62,35 @@ RasterPool::~RasterPool() {
   for (std::thread& t : threads_) t.join();
 }
 
-void RasterPool::submit(RasterJob job) {
+void RasterPool::submit(RasterJob job, Need need) {
+  // Bands of one picture differ in what they hold, so there are a few more than the threads that
+  // take them (the workers, and the drawing thread when it waits): a band costs little beyond its
+  // share of the picture.
+  const long pixels = static_cast<long>(job.width) * job.height;
+  const long mostBands = 2L * (workers() + 1);
+  const int bands = workers() == 0 ? 1 : static_cast<int>(std::clamp(pixels / kBandPixels, 1L, mostBands));
+  auto assembly = std::make_shared<Assembly>(std::move(job), bands);
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    if (need == Need::Now) {
+      for (int i = bands - 1; i >= 0; --i) queue_.push_front({assembly, i, need});
+    } else {
+      for (int i = 0; i < bands; ++i) queue_.push_back({assembly, i, need});
+    }
   }
-  queued_.notify_one();
+  if (bands == 1) {
+    queued_.notify_one();
+  } else {
+    queued_.notify_all();
+  }
+}
+
+void RasterPool::hurry(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  const auto ahead = std::stable_partition(queue_.begin(), queue_.end(), [&key](const Band& b) {
+    return b.need == Need::Now || b.of->job.key == key;
+  });
+  for (auto it = queue_.begin(); it != ahead; ++it) it->need = Need::Now;
 }
 
 std::vector<RasterResult> RasterPool::takeFinished() {
@@ -58,33 +98,68 @@ std::vector<RasterResult> RasterPool::takeFinished() {
   return std::exchange(done_, {});
 }
 
-void RasterPool::finishAll(const std::function<void(RasterResult)>& take) {
+void RasterPool::finishUntil(const std::function<void(RasterResult)>& take, const std::function<bool()>& enough) {
   std::unique_lock lock(mutex_);
   while (true) {
     if (!done_.empty()) {
       std::vector<RasterResult> results = std::exchange(done_, {});
       lock.unlock();
       for (RasterResult& r : results) take(std::move(r));
+      if (enough()) return;
       lock.lock();
-    } else if (!runOne(lock)) {
-      if (running_ == 0) return;
-      finished_.wait(lock, [this] { return running_ == 0 || !queue_.empty() || !done_.empty(); });
+    } else if (drawingThreadMayRunFirst()) {
+      runFirst(lock);
+    } else if (queue_.empty() && running_ == 0) {
+      return;
+    } else {
+      finished_.wait(lock, [this] { return !done_.empty() || drawingThreadMayRunFirst() || (queue_.empty() && running_ == 0); });
     }
   }
 }
 
-bool RasterPool::runOne(std::unique_lock<std::mutex>& lock) {
-  if (queue_.empty()) return false;
-  RasterJob job = std::move(queue_.front());
+void RasterPool::runFirst(std::unique_lock<std::mutex>& lock) {
+  Band band = std::move(queue_.front());
   queue_.pop_front();
   ++running_;
   lock.unlock();
-  RasterResult result = rasterize(rasterizer_, job);
+  std::optional<RasterResult> result = run(band);
   lock.lock();
-  done_.push_back(std::move(result));
+  if (result) done_.push_back(std::move(*result));
   --running_;
   finished_.notify_all();
-  return true;
+}
+
+std::optional<RasterResult> RasterPool::run(const Band& band) {
+  Assembly& a = *band.of;
+  const RasterJob& job = a.job;
+  if (a.bands == 1) {
+    std::optional<Image> image = rasterizer_.rasterizeSvg(job.asset->svg, job.width, job.height);
+    std::string error = image ? std::string() : rasterizer_.error();
+    return finished(job, std::move(image), std::move(error));
+  }
+  const int top = a.firstRow(band.index), rows = a.firstRow(band.index + 1) - top;
+  const Rect& box = job.asset->viewBox;
+  const double unitsPerRow = box.height / job.height;
+  const Rect view{box.x, box.y + top * unitsPerRow, box.width, rows * unitsPerRow};
+  const std::optional<std::string> framed = svgFramedOn(job.asset->svg, view, job.width, rows);
+  const std::optional<Image> part = framed ? rasterizer_.rasterizeSvg(*framed, job.width, rows) : std::nullopt;
+  std::string& bandError = a.errors[band.index];
+  if (!framed) {
+    bandError = "its root element cannot be read";
+  } else if (!part) {
+    bandError = rasterizer_.error();
+  } else if (part->width != job.width || part->height != rows) {
+    bandError = "a band came out " + std::to_string(part->width) + "x" + std::to_string(part->height);
+  } else {
+    std::call_once(a.allocated, [&a] { a.image = Image(a.job.width, a.job.height); });
+    const std::size_t rowBytes = static_cast<std::size_t>(job.width) * 4;
+    std::memcpy(a.image.rgba.data() + static_cast<std::size_t>(top) * rowBytes, part->rgba.data(), part->rgba.size());
+  }
+  // The last band to finish sees every other band's writes, and hands the whole picture on.
+  if (a.bandsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1) return std::nullopt;
+  for (std::string& error : a.errors)
+    if (!error.empty()) return finished(job, std::nullopt, std::move(error));
+  return finished(job, std::move(a.image), {});
 }
 
 void RasterPool::work() {
@@ -92,7 +167,7 @@ void RasterPool::work() {
   while (true) {
     queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    runOne(lock);
+    runFirst(lock);
   }
 }
 

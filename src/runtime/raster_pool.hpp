@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/rasterizer.hpp"
 #include "runtime/filter.hpp"
 #include "runtime/geometry.hpp"
+#include "runtime/hit_mask.hpp"
 #include "runtime/library.hpp"
 
 namespace qs {
@@ -23,6 +25,7 @@ struct RasterJob {
   int width = 1, height = 1;
   FilterList filters;
   double filterScale = 1;  // device pixels per stage unit, for the filters' reach
+  bool wantsHitMask = false;  // of an unfiltered picture: its pixels also tell where it takes the pointer
 };
 
 struct RasterResult {
@@ -31,14 +34,14 @@ struct RasterResult {
   std::optional<Image> image;  // empty when the picture cannot be drawn; `error` says why
   Rect local;                  // the area the image covers, in the picture's own units
   std::string error;
+  std::optional<HitMask> hitMask;
 };
-
-// Rasterizes a picture and applies its filters: the whole of a job, on whichever thread runs it.
-RasterResult rasterize(Rasterizer& rasterizer, const RasterJob& job);
 
 // Rasterizes pictures on worker threads, so that a frame needing many new pictures waits only
 // for the slowest of them, and pictures a coming frame will need are made while the present
-// one still shows. With no workers every job runs on the thread that asks for the results.
+// one still shows. A large picture is cut into bands of rows made side by side, so it takes
+// no longer than a small one would on one thread. With no workers every job runs whole on the
+// thread that asks for the results.
 class RasterPool {
  public:
   RasterPool(Rasterizer& rasterizer, int workers);
@@ -51,22 +54,43 @@ class RasterPool {
   static int defaultWorkers();
   [[nodiscard]] int workers() const { return static_cast<int>(threads_.size()); }
 
-  void submit(RasterJob job);
+  // Pictures of at least this many pixels are made in bands, each about this size or more.
+  static constexpr int kBandPixels = 1 << 17;
+
+  // A job the present frame waits for goes before every job made ahead.
+  enum class Need { Now, Ahead };
+  void submit(RasterJob job, Need need = Need::Now);
+  // A job made ahead that the present frame turns out to wait for moves to the front.
+  void hurry(const std::string& key);
   // What is done so far, without waiting.
   std::vector<RasterResult> takeFinished();
-  // Waits for every job, helping with those not yet started, and hands each result to `take`
-  // on this thread as soon as it is done: a frame of many pictures never holds them all at once.
-  void finishAll(const std::function<void(RasterResult)>& take);
+  // Hands each result to `take` on this thread as soon as it is done, so that a frame of many
+  // pictures never holds them all at once, until `enough` says so after a result or nothing is
+  // left to make. Meanwhile this thread helps with the jobs needed now, and leaves those made
+  // ahead to the workers (with no workers, it makes them too).
+  void finishUntil(const std::function<void(RasterResult)>& take, const std::function<bool()>& enough);
 
  private:
+  struct Assembly;  // a job on its way, and what its bands have made of it
+  struct Band {
+    std::shared_ptr<Assembly> of;
+    int index = 0;
+    Need need = Need::Now;
+  };
+
   void work();
-  // Runs one queued job if there is one; false when the queue is empty.
-  bool runOne(std::unique_lock<std::mutex>& lock);
+  // Runs the first queued band; the queue must hold one.
+  void runFirst(std::unique_lock<std::mutex>& lock);
+  [[nodiscard]] bool drawingThreadMayRunFirst() const {
+    return !queue_.empty() && (queue_.front().need == Need::Now || threads_.empty());
+  }
+  // The job's result once this was the last of its bands to be made.
+  std::optional<RasterResult> run(const Band& band);
 
   Rasterizer& rasterizer_;
   std::mutex mutex_;
   std::condition_variable queued_, finished_;
-  std::deque<RasterJob> queue_;
+  std::deque<Band> queue_;
   std::vector<RasterResult> done_;
   int running_ = 0;
   bool stopping_ = false;

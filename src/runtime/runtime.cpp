@@ -165,21 +165,12 @@ bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
     const int h = std::max(1, static_cast<int>(std::ceil(box.height)));
     const auto image = rasterizer_->rasterizeSvg(asset.svg, w, h);
     if (!image) logWarning("picture '" + asset.name + "' cannot be drawn: " + rasterizer_->error());
-    HitMask mask;
-    if (image && !image->empty()) {
-      mask = {image->width, image->height, std::vector<bool>(static_cast<std::size_t>(image->width) * image->height)};
-      for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x)
-          mask.covered[static_cast<std::size_t>(y) * mask.width + x] = image->alphaAt(x, y) > 0;
-    }
-    it = masks_.emplace(&asset, std::move(mask)).first;
+    it = masks_.emplace(&asset, image ? HitMask(*image, box) : HitMask()).first;
   }
-  const HitMask& mask = it->second;
-  if (mask.covered.empty()) return false;
-  const int px = std::clamp(static_cast<int>((local.x - box.x) * mask.width / box.width), 0, mask.width - 1);
-  const int py = std::clamp(static_cast<int>((local.y - box.y) * mask.height / box.height), 0, mask.height - 1);
-  return mask.covered[static_cast<std::size_t>(py) * mask.width + px];
+  return it->second.covers(local);
 }
+
+void Runtime::offerHitMask(const PictureAsset& asset, HitMask mask) { masks_.try_emplace(&asset, std::move(mask)); }
 
 DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, DisplayObject* blockedBy) {
   // Shrunk to nothing, an object covers no point (its inverse would map every point home).

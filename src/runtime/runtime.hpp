@@ -12,6 +12,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/events.hpp"
+#include "runtime/hit_mask.hpp"
 #include "runtime/library.hpp"
 #include "runtime/timers.hpp"
 #include "runtime/tweens.hpp"
@@ -106,6 +107,10 @@ class Runtime {
 
   // Whether the drawn pixels of a picture cover a point of its own coordinates.
   [[nodiscard]] bool pictureCovers(const PictureAsset& asset, Point local);
+  // Whoever draws a picture unfiltered may hand its pixels on, sparing a raster of its own the
+  // first time the pointer comes over it.
+  [[nodiscard]] bool hasHitMask(const PictureAsset& asset) const { return masks_.contains(&asset); }
+  void offerHitMask(const PictureAsset& asset, HitMask mask);
 
  private:
   DisplayObject* hitIn(DisplayObject& object, const Affine& toStage, Point p, DisplayObject* blockedBy);
@@ -128,11 +133,6 @@ class Runtime {
   ListenerSet stageListeners_;
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
-  // One bit a pixel at the stage's own scale: pictures are looked up again on every move.
-  struct HitMask {
-    int width = 0, height = 0;
-    std::vector<bool> covered;
-  };
   std::map<const PictureAsset*, HitMask> masks_;
   std::function<void(const Clip&, int)> foresight_;
   std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::function<void()>>> frameListeners_;

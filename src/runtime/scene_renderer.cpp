@@ -59,14 +59,15 @@ void SceneRenderer::render() {
   }
   for (RasterResult& r : pool_.takeFinished()) adopt(std::move(r));
   draws_.clear();
-  waitForPool_ = false;
+  awaited_ = 0;
   clip_.reset();
   if (Clip* root = runtime_.root(); root && measureSurface()) {
     const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
     walk(*root, toDevice * root->localTransform(), 1.0, {});
   }
   evictUnused();
-  if (waitForPool_) pool_.finishAll([this](RasterResult r) { adopt(std::move(r)); });
+  if (awaited_ > 0)
+    pool_.finishUntil([this](RasterResult r) { adopt(std::move(r)); }, [this] { return awaited_ == 0; });
   drawRecorded();
 }
 
@@ -123,7 +124,7 @@ void SceneRenderer::walkContent(DisplayObject& o, const Affine& toDevice, double
 }
 
 SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Affine& toDevice,
-                                             const FilterList& filters) {
+                                             const FilterList& filters, RasterPool::Need need) {
   // Buckets count from the stage's own scale on each axis, so whatever is shown at its authored
   // size is rasterized pixel for pixel as the surface shows it.
   const double scaleX = deviceScale_.x * rasterScaleFor(toDevice.scaleX() / deviceScale_.x);
@@ -140,7 +141,10 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
     e.pending = true;
     e.lastUsed = renders_;
     pool_.submit({std::move(key), &asset, pixels(box.width * scaleX), pixels(box.height * scaleY), filters,
-                  std::max(scaleX, scaleY)});
+                  std::max(scaleX, scaleY), filters.empty() && !runtime_.hasHitMask(asset)},
+                 need);
+  } else if (e.pending && e.foreseen && need == RasterPool::Need::Now) {
+    pool_.hurry(it->first);
   }
   return e;
 }
@@ -190,8 +194,12 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
 void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
   e.lastUsed = renders_;
   e.foreseen = false;
-  if (e.pending) waitForPool_ = true;
-  else if (!e.texture) return;
+  if (e.pending) {
+    if (e.awaitedIn != renders_) ++awaited_;
+    e.awaitedIn = renders_;
+  } else if (!e.texture) {
+    return;
+  }
   draws_.push_back({&e, toDevice, static_cast<float>(alpha), clip_});
 }
 
@@ -207,9 +215,11 @@ void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, Textu
 }
 
 void SceneRenderer::adopt(RasterResult r) {
+  if (r.hitMask) runtime_.offerHitMask(*r.asset, std::move(*r.hitMask));
   const auto it = cache_.find(r.key);
   // A picture dropped meanwhile with the surface it was made for, or made twice.
   if (it == cache_.end() || !it->second.pending) return;
+  if (it->second.awaitedIn == renders_) --awaited_;
   if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
   fill(it->second, std::move(r.image), r.local, TextureUse::OneToOne);
 }
@@ -236,7 +246,7 @@ void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame
     own.insert(own.end(), c.filters.begin(), c.filters.end());
     if (c.kind == ChildDef::Kind::Picture) {
       if (const PictureAsset* asset = runtime_.library().findPicture(c.ref)) {
-        Entry& e = picture(*asset, at, own);
+        Entry& e = picture(*asset, at, own, RasterPool::Need::Ahead);
         if (e.pending) e.foreseen = true;
       }
     } else if (c.kind == ChildDef::Kind::Clip) {

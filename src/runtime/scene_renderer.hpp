@@ -56,6 +56,7 @@ class SceneRenderer {
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
     bool pending = false;   // its picture is on the pool
+    std::int64_t awaitedIn = 0;  // the render that waits for it to be made
     bool foreseen = false;  // made for a coming frame: kept past the budget until drawn once
   };
   struct Draw {
@@ -68,7 +69,8 @@ class SceneRenderer {
   bool measureSurface();
   void walk(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   void walkContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
-  Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters);
+  Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters,
+                 RasterPool::Need need = RasterPool::Need::Now);
   Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
   void record(Entry& entry, const Affine& toDevice, double alpha);
@@ -89,7 +91,7 @@ class SceneRenderer {
   std::int64_t renders_ = 0;
   std::uint64_t textureGeneration_ = 0;
   std::vector<Draw> draws_;
-  bool waitForPool_ = false;
+  int awaited_ = 0;  // pictures the present render waits for
   std::optional<PixelRect> clip_;
   Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis
   Counters counters_;

@@ -6,10 +6,11 @@
 
 namespace qs::test {
 
-// A library's "Root" class started and drawn on an off-screen surface of its own.
+// A library's "Root" class started and drawn on an off-screen surface of its own. The runtime
+// makes its hit masks with `hitRasterizer`; without one every picture covers its whole box.
 struct DrawnStage {
-  DrawnStage(const Library& library, int width, int height, int workers = 0)
-      : rt(library, nullptr), canvas(width, height), renderer(rt, canvas.graphics(), rasterizer, workers) {
+  DrawnStage(const Library& library, int width, int height, int workers = 0, Rasterizer* hitRasterizer = nullptr)
+      : rt(library, hitRasterizer), canvas(width, height), renderer(rt, canvas.graphics(), rasterizer, workers) {
     rt.start("Root");
   }
   Image shown() { return canvas.graphics().readPixels(); }

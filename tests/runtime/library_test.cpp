@@ -110,14 +110,5 @@ TEST_F(LibraryTest, AClassDefinedTwiceNamesBothFiles) {
   EXPECT_EQ(lib.findClass("Twice")->frames, 2);
 }
 
-TEST(SvgViewBox, ReadsTheRootViewBoxOnly) {
-  EXPECT_FALSE(svgViewBox("<svg width='3'/>"));
-  EXPECT_FALSE(svgViewBox("<svg viewBox='0 0 0 10'/>"));
-  const auto box = svgViewBox("<svg xmlns='x' viewBox=\"-1.5,2 30 40\"><g/></svg>");
-  ASSERT_TRUE(box);
-  EXPECT_DOUBLE_EQ(box->x, -1.5);
-  EXPECT_DOUBLE_EQ(box->height, 40);
-}
-
 }  // namespace
 }  // namespace qs

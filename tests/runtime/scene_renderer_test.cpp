@@ -114,6 +114,42 @@ TEST(SceneRenderer, WorkersDrawWhatASingleThreadDraws) {
   EXPECT_EQ(drawn(3), drawn(0));
 }
 
+// Counts what it is asked for and draws nothing.
+struct CountingRasterizer final : Rasterizer {
+  int pictures = 0;
+  std::optional<Image> rasterizeSvg(std::string_view, int, int) override {
+    ++pictures;
+    return std::nullopt;
+  }
+  std::optional<Image> renderText(std::string_view, const TextStyle&) override { return std::nullopt; }
+  [[nodiscard]] std::string error() const override { return "counted"; }
+};
+
+// A picture drawn unfiltered tells where it takes the pointer from the pixels drawn, so the first
+// press over it rasterizes nothing more; a filtered one's pixels reach past its own drawing.
+TEST(SceneRenderer, APictureDrawnUnfilteredGivesItsHitMask) {
+  Library lib;
+  lib.addPicture({"corner",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                  "<polygon points='0,0 100,0 0,100' fill='#00ff00'/></svg>",
+                  Rect{0, 0, 100, 100}});
+  lib.addPicture(test::squarePicture("glowing", 10));
+  std::vector<ChildDef> children{test::pictureChild("corner", "corner", 0, 0),
+                                 test::pictureChild("glowing", "glowing", 300, 300)};
+  children.back().filters = {Filter::glow(Color{0, 255, 0, 255}, 1, 8, 8, 2)};
+  lib.addClass(test::clipClass("Root", 1, std::move(children)));
+  CountingRasterizer hitRasterizer;
+  test::DrawnStage stage(lib, 1600, 960, 0, &hitRasterizer);
+  stage.renderer.render();
+  const PictureAsset& corner = *lib.findPicture("corner");
+  EXPECT_TRUE(stage.rt.pictureCovers(corner, {20, 20}));
+  EXPECT_TRUE(stage.rt.pictureCovers(corner, {90, 5}));
+  EXPECT_FALSE(stage.rt.pictureCovers(corner, {80, 80}));
+  EXPECT_EQ(hitRasterizer.pictures, 0);
+  EXPECT_FALSE(stage.rt.pictureCovers(*lib.findPicture("glowing"), {5, 5})) << "drawn by the counting rasterizer";
+  EXPECT_EQ(hitRasterizer.pictures, 1);
+}
+
 // A surface made anew (here at the same size) takes none of the old textures: they would draw
 // nothing there.
 TEST(SceneRenderer, ASurfaceMadeAnewGetsItsOwnTextures) {
