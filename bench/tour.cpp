@@ -1,5 +1,6 @@
 // A tour of every view with its close-ups opened, played ten times over at full-HD size: what a
-// view change costs, whether still screens rasterize anything, and whether memory grows.
+// view change and a close-up's opening cost, whether still screens rasterize anything, and
+// whether memory grows.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@ constexpr int kMostSpots = 8;
 constexpr int kSettleFrames = 150;
 constexpr int kMissesTold = 10;
 constexpr double kCoverMs = 200;     // the black cover's fade
+constexpr double kFrameMs = 1000.0 / 30;
 constexpr double kMemoryGoalMb = 150;
 
 // One round from "main" through every view and back, both gates open.
@@ -62,7 +64,7 @@ class Tour {
   }
 
   DrawnGame game_;
-  std::vector<double> coldChanges_, warmChanges_;
+  std::vector<double> coldChanges_, warmChanges_, closeUpOpenings_;
   Still still_;
   int missed_ = 0;
   int rounds_ = 0;
@@ -97,10 +99,12 @@ class Tour {
       const std::string spot = "layer.m" + std::to_string(n);
       DisplayObject* o = game_.harness().find(spot, nullptr);
       if (!o || !o->shownOnStage()) continue;
+      game_.takeWorstFrameMs();
       if (!game_.tapAndSettle(spot, kSettleFrames)) {
         miss(spot);
         continue;
       }
+      closeUpOpenings_.push_back(game_.takeWorstFrameMs());
       stayStill();
       // Some spots answer with a message or an item until the player has done something first.
       const DisplayObject* closeUp = game_.harness().find(spot + ".mc", nullptr);
@@ -126,6 +130,9 @@ void tourFigures(bool quick) {
   print({"view-change.first-visit.median.1920x1080", median(tour.coldChanges_), "ms", {{kCoverMs, "BlackTween-200ms"}}});
   print({"view-change.revisit.worst.1920x1080", worst(tour.warmChanges_), "ms", {{kCoverMs, "BlackTween-200ms"}}});
   print({"view-change.revisit.median.1920x1080", median(tour.warmChanges_), "ms", {{kCoverMs, "BlackTween-200ms"}}});
+  const Figure::Ratio frame{kFrameMs, "one-frame-at-30fps"};
+  print({"close-up-opening.worst.1920x1080", worst(tour.closeUpOpenings_), "ms", {frame}});
+  print({"close-up-opening.median.1920x1080", median(tour.closeUpOpenings_), "ms", {frame}});
   print({"still.pictures-rasterized-after-first-frame", double(tour.still_.pictures), "calls", {}});
   print({"still.unchanged-texts-laid-out-after-first-frame", double(tour.still_.texts), "calls", {}});
   print({"tour.moves-that-did-not-settle", double(tour.missed_), "moves", {}});

@@ -112,7 +112,9 @@ void RasterPool::finishUntil(const std::function<void(RasterResult)>& take, cons
     } else if (queue_.empty() && running_ == 0) {
       return;
     } else {
-      finished_.wait(lock, [this] { return !done_.empty() || drawingThreadMayRunFirst() || (queue_.empty() && running_ == 0); });
+      finished_.wait(lock, [this] {
+        return !done_.empty() || drawingThreadMayRunFirst() || (queue_.empty() && running_ == 0);
+      });
     }
   }
 }

@@ -57,10 +57,10 @@ class RasterPool {
   // Pictures of at least this many pixels are made in bands, each about this size or more.
   static constexpr int kBandPixels = 1 << 17;
 
-  // A job the present frame waits for goes before every job made ahead.
+  // A job the present frame needs goes before every job made ahead, the latest first.
   enum class Need { Now, Ahead };
   void submit(RasterJob job, Need need = Need::Now);
-  // A job made ahead that the present frame turns out to wait for moves to the front.
+  // A job made ahead that the present frame turns out to need moves to the front.
   void hurry(const std::string& key);
   // What is done so far, without waiting.
   std::vector<RasterResult> takeFinished();

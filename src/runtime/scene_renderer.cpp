@@ -129,9 +129,18 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
   // size is rasterized pixel for pixel as the surface shows it.
   const double scaleX = deviceScale_.x * rasterScaleFor(toDevice.scaleX() / deviceScale_.x);
   const double scaleY = deviceScale_.y * rasterScaleFor(toDevice.scaleY() / deviceScale_.y);
-  std::string key = "P|" + asset.name + "|" + std::to_string(scaleX) + "," + std::to_string(scaleY) + filterKey(filters);
+  std::string filtersKey = filterKey(filters);
+  std::string key = "P|" + asset.name + "|" + std::to_string(scaleX) + "," + std::to_string(scaleY) + filtersKey;
   auto [it, added] = cache_.try_emplace(key);
   Entry& e = it->second;
+  if (added) {
+    e.asset = &asset;
+    e.filters = std::move(filtersKey);
+    e.scale = scaleX;
+  }
+  // While a picture grows or shrinks through sizes not yet made, or the window takes a new size,
+  // the nearest size made stands in for a frame or two while the right one is made first thing.
+  Entry* standIn = need == RasterPool::Need::Now && !e.texture && pool_.workers() > 0 ? nearestMade(e) : nullptr;
   if (added) {
     const Rect& box = asset.viewBox;
     const auto pixels = [](double length) {
@@ -146,7 +155,21 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
   } else if (e.pending && e.foreseen && need == RasterPool::Need::Now) {
     pool_.hurry(it->first);
   }
-  return e;
+  return standIn ? *standIn : e;
+}
+
+SceneRenderer::Entry* SceneRenderer::nearestMade(const Entry& wanted) {
+  Entry* nearest = nullptr;
+  double nearestStep = 0;
+  for (auto& [key, e] : cache_) {
+    if (!e.texture || e.asset != wanted.asset || e.filters != wanted.filters) continue;
+    const double step = std::abs(std::log(e.scale / wanted.scale));
+    if (!nearest || step < nearestStep) {
+      nearest = &e;
+      nearestStep = step;
+    }
+  }
+  return nearest;
 }
 
 SceneRenderer::Entry& SceneRenderer::text(const TextField& text, const Affine& toDevice, const FilterList& filters) {

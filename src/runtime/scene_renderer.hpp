@@ -58,6 +58,10 @@ class SceneRenderer {
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
     bool foreseen = false;  // made for a coming frame: kept past the budget until drawn once
+    // For pictures: which it is, through which filters, at which scale.
+    const PictureAsset* asset = nullptr;
+    std::string filters;
+    double scale = 0;
   };
   struct Draw {
     const Entry* entry;
@@ -71,6 +75,8 @@ class SceneRenderer {
   void walkContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters,
                  RasterPool::Need need = RasterPool::Need::Now);
+  // Another size of the same picture through the same filters, already made; null if none.
+  Entry* nearestMade(const Entry& wanted);
   Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
   void record(Entry& entry, const Affine& toDevice, double alpha);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "drawn_stage.hpp"
 #include "runtime_test_support.hpp"
 
@@ -71,6 +76,61 @@ TEST(SceneRenderer, AForeseenFrameIsDrawnFromPicturesMadeAhead) {
   stage.renderer.render();
   EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
   EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
+}
+
+// Holds back pictures wider than a limit until let go, or for a few seconds at most.
+class GatedRasterizer final : public Rasterizer {
+ public:
+  explicit GatedRasterizer(int widestPassed) : widestPassed_(widestPassed) {}
+  std::optional<Image> rasterizeSvg(std::string_view svg, int width, int height) override {
+    if (width > widestPassed_) {
+      std::unique_lock lock(mutex_);
+      if (!opened_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; })) heldTooLong_ = true;
+    }
+    return real_.rasterizeSvg(svg, width, height);
+  }
+  std::optional<Image> renderText(std::string_view text, const TextStyle& style) override {
+    return real_.renderText(text, style);
+  }
+  [[nodiscard]] std::string error() const override { return real_.error(); }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    opened_.notify_all();
+  }
+  [[nodiscard]] bool heldTooLong() {
+    std::lock_guard lock(mutex_);
+    return heldTooLong_;
+  }
+
+ private:
+  SdlRasterizer real_;
+  int widestPassed_;
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false, heldTooLong_ = false;
+};
+
+// A picture shown at a size not made yet is drawn from the size at hand while the new one is made,
+// rather than holding up the frame: a zoom plays on, and turns sharp a frame or two later.
+TEST(SceneRenderer, ANewSizeIsDrawnFromTheSizeAtHandUntilItIsMade) {
+  const Library lib = redSquareAt100();
+  Runtime rt(lib, nullptr);
+  OffscreenGraphics canvas(800, 480);
+  GatedRasterizer rasterizer(10);
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 2);
+  rt.start("Root");
+  renderer.render();
+  rt.root()->child("sq")->scaleX = rt.root()->child("sq")->scaleY = 2;
+  renderer.render();
+  EXPECT_EQ(redAt(canvas.graphics().readPixels(), 115, 115), 255) << "drawn at twice the size, from the small one";
+  rasterizer.open();
+  for (int i = 0; i < 500 && renderer.textureBytes() < (10 * 10 + 20 * 20) * 4; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    renderer.render();
+  }
+  EXPECT_FALSE(rasterizer.heldTooLong()) << "the frame waited for the new size";
+  EXPECT_EQ(renderer.counters().picturesRasterized, 2u);
 }
 
 // What a frame no longer shows is let go down to the budget, oldest first; what it shows stays.
