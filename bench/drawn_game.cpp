@@ -52,6 +52,7 @@ double DrawnGame::frame() {
   Runtime& runtime = harness_->runtime();
   const double start = nowMs();
   if (each_) each_();
+  harness_->session().fitPicturesTo(canvas_.graphics().outputSize());
   const auto target = runtime.frameCount() + 1;
   while (runtime.frameCount() < target) runtime.advance(1);
   renderer_.render();

@@ -176,9 +176,7 @@ int main(int argc, char** argv) {
           runtime.app().raise(qs::AppEvent::NetworkChange);
         }
       }
-      // Pictures read from files are made for the window's size, as the library's are.
-      const qs::PixelSize out = window.graphics().outputSize();
-      session.images.setVectorScale(std::max(out.width / runtime.stageWidth(), out.height / runtime.stageHeight()));
+      session.fitPicturesTo(window.graphics().outputSize());
       runtime.advance(std::min(now - last, kLongestStepMs));
       last = now;
       renderer.render();

@@ -38,6 +38,7 @@ class Harness {
   Runtime& runtime() { return session_->runtime; }
   game::Game& game() { return session_->game; }
   LocalStore& store() { return session_->store; }
+  Session& session() { return *session_; }
   RecordingAudio& audio() { return audio_; }
   ScriptedVideo& video() { return video_; }
   ScriptedRating& rating() { return rating_; }

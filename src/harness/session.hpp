@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/game.hpp"
+#include "platform/graphics.hpp"
 #include "platform/sdl/sdl_image_loader.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/store/local_store.hpp"
@@ -20,6 +22,11 @@ class Session {
       : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio, network, services) {
     runtime.setImageLoader(&images);
     game.start();
+  }
+
+  // Pictures read from files are made for the window's size, as the library's are.
+  void fitPicturesTo(PixelSize window) {
+    images.setVectorScale(std::max(window.width / runtime.stageWidth(), window.height / runtime.stageHeight()));
   }
 
   SdlImageLoader images;  // outlives the runtime that reads through it

@@ -15,6 +15,23 @@ namespace {
 
 constexpr int kMostWorkers = 4;
 
+// Rows top to top + rows of the job's picture, its view box stretched onto the job's size on each
+// axis: the loader left to itself keeps the picture's proportions, and a window of other
+// proportions would leave the rest to a coarse stretch of whole pixels.
+std::optional<Image> rasterizeRows(Rasterizer& rasterizer, const RasterJob& job, int top, int rows, std::string& error) {
+  const Rect& box = job.asset->viewBox;
+  const double unitsPerRow = box.height / job.height;
+  const Rect view{box.x, box.y + top * unitsPerRow, box.width, rows * unitsPerRow};
+  const std::optional<std::string> framed = svgFramedOn(job.asset->svg, view, job.width, rows);
+  if (!framed) {
+    error = "its root element cannot be read";
+    return std::nullopt;
+  }
+  std::optional<Image> image = rasterizer.rasterizeSvg(*framed, job.width, rows);
+  if (!image) error = rasterizer.error();
+  return image;
+}
+
 RasterResult finished(const RasterJob& job, std::optional<Image> image, std::string error) {
   RasterResult r{job.key, job.asset, std::move(image), job.asset->viewBox, std::move(error), {}};
   if (r.image && job.wantsHitMask && job.filters.empty()) r.hitMask = HitMask(*r.image, job.asset->viewBox);
@@ -135,24 +152,16 @@ std::optional<RasterResult> RasterPool::run(const Band& band) {
   Assembly& a = *band.of;
   const RasterJob& job = a.job;
   if (a.bands == 1) {
-    std::optional<Image> image = rasterizer_.rasterizeSvg(job.asset->svg, job.width, job.height);
-    std::string error = image ? std::string() : rasterizer_.error();
+    std::string error;
+    std::optional<Image> image = rasterizeRows(rasterizer_, job, 0, job.height, error);
     return finished(job, std::move(image), std::move(error));
   }
   const int top = a.firstRow(band.index), rows = a.firstRow(band.index + 1) - top;
-  const Rect& box = job.asset->viewBox;
-  const double unitsPerRow = box.height / job.height;
-  const Rect view{box.x, box.y + top * unitsPerRow, box.width, rows * unitsPerRow};
-  const std::optional<std::string> framed = svgFramedOn(job.asset->svg, view, job.width, rows);
-  const std::optional<Image> part = framed ? rasterizer_.rasterizeSvg(*framed, job.width, rows) : std::nullopt;
   std::string& bandError = a.errors[band.index];
-  if (!framed) {
-    bandError = "its root element cannot be read";
-  } else if (!part) {
-    bandError = rasterizer_.error();
-  } else if (part->width != job.width || part->height != rows) {
+  const std::optional<Image> part = rasterizeRows(rasterizer_, job, top, rows, bandError);
+  if (part && (part->width != job.width || part->height != rows)) {
     bandError = "a band came out " + std::to_string(part->width) + "x" + std::to_string(part->height);
-  } else {
+  } else if (part) {
     std::call_once(a.allocated, [&a] { a.image = Image(a.job.width, a.job.height); });
     const std::size_t rowBytes = static_cast<std::size_t>(job.width) * 4;
     std::memcpy(a.image.rgba.data() + static_cast<std::size_t>(top) * rowBytes, part->rgba.data(), part->rgba.size());

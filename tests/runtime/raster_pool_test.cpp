@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -26,7 +27,8 @@ PictureAsset stripedPicture() {
   return {"striped", std::move(svg), Rect{0, 0, 960, 540}};
 }
 
-// Makes a pixel of every picture, and holds those whose text says "held" until let go.
+// Makes a pixel of every picture, and holds those whose text says "held" until let go, or for a
+// few seconds at most: a fault shows as a failure, not as a test that never ends.
 class HeldRasterizer final : public Rasterizer {
  public:
   std::optional<Image> rasterizeSvg(std::string_view svg, int, int) override {
@@ -34,16 +36,16 @@ class HeldRasterizer final : public Rasterizer {
       std::unique_lock lock(mutex_);
       holding_ = true;
       changed_.notify_all();
-      changed_.wait(lock, [this] { return letGo_; });
+      changed_.wait_for(lock, kPatience, [this] { return letGo_; });
     }
     return Image(1, 1);
   }
   std::optional<Image> renderText(std::string_view, const TextStyle&) override { return Image(1, 1); }
   [[nodiscard]] std::string error() const override { return {}; }
 
-  void waitUntilHolding() {
+  bool waitUntilHolding() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return holding_; });
+    return changed_.wait_for(lock, kPatience, [this] { return holding_; });
   }
   void letGo() {
     std::lock_guard lock(mutex_);
@@ -52,6 +54,7 @@ class HeldRasterizer final : public Rasterizer {
   }
 
  private:
+  static constexpr std::chrono::seconds kPatience{5};
   std::mutex mutex_;
   std::condition_variable changed_;
   bool holding_ = false, letGo_ = false;
@@ -102,10 +105,11 @@ TEST(RasterPool, BandsOfALargePictureMakeTheWhole) {
 // with what is made ahead: a coming view never holds up the present frame.
 TEST(RasterPool, AFrameWaitsOnlyForWhatItNeeds) {
   HeldRasterizer rasterizer;
-  const PictureAsset held{"held", "held", Rect{0, 0, 1, 1}}, plain{"plain", "plain", Rect{0, 0, 1, 1}};
+  const PictureAsset held{"held", "<svg id='held' viewBox='0 0 1 1'></svg>", Rect{0, 0, 1, 1}};
+  const PictureAsset plain{"plain", "<svg viewBox='0 0 1 1'></svg>", Rect{0, 0, 1, 1}};
   RasterPool pool(rasterizer, 1);
   pool.submit({"ahead-held", &held, 1, 1, {}, 1}, RasterPool::Need::Ahead);
-  rasterizer.waitUntilHolding();
+  ASSERT_TRUE(rasterizer.waitUntilHolding());
   pool.submit({"ahead", &plain, 1, 1, {}, 1}, RasterPool::Need::Ahead);
   pool.submit({"ahead-hurried", &plain, 1, 1, {}, 1}, RasterPool::Need::Ahead);
   pool.hurry("ahead-hurried");

@@ -35,6 +35,26 @@ TEST_P(PictureOnAWideWindow, LandsPixelForPixelWithHardEdges) {
 
 INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(Shown{1.0, 255}, Shown{0.5, 128}));
 
+// A picture as wide as the stage is stretched 2.4 times across but only 2.25 times down; it is
+// drawn so, not in its own proportions and widened after by repeating every fifteenth column.
+// A line one unit wide at x = 700 covers 1680..1682.4: two whole pixels and 40% of a third.
+TEST(SceneRenderer, APictureIsDrawnForEachAxisOfTheStretch) {
+  Library lib;
+  lib.addPicture({"line",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
+                  "<rect x='700' width='1' height='480' fill='#ff0000'/></svg>",
+                  Rect{0, 0, 800, 480}});
+  lib.addClass(test::clipClass("Root", 1, {test::pictureChild("line", "line", 0, 0)}));
+  test::DrawnStage stage(lib, 1920, 1080);
+  stage.renderer.render();
+  const Image shown = stage.shown();
+  EXPECT_EQ(redAt(shown, 1679, 500), 0);
+  EXPECT_EQ(redAt(shown, 1680, 500), 255);
+  EXPECT_EQ(redAt(shown, 1681, 500), 255);
+  EXPECT_NEAR(redAt(shown, 1682, 500), 0.4 * 255, 30);
+  EXPECT_EQ(redAt(shown, 1683, 500), 0);
+}
+
 // Opaque pictures are uploaded without their alpha, for speed; faded, they still mix with what
 // lies below them, here a red square at half over white.
 TEST(SceneRenderer, AnOpaquePictureFadedMixesWithWhatLiesBelow) {
