@@ -38,7 +38,7 @@ int framesOnly(int argc, char** argv) {
   const int frames = std::atoi(argv[4]);
   const bool bare = argc >= 6 && std::strcmp(argv[5], "--bare") == 0;
   auto game = makeScene(*scene, size);
-  for (int i = 0; i < 60; ++i) game->frame();
+  game->warmUp(60);
   if (!bare) {
     measuredFrames(*game, frames);
     return 0;

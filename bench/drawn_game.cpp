@@ -67,6 +67,16 @@ double DrawnGame::frame() {
   return ms;
 }
 
+void DrawnGame::warmUp(int frames) {
+  constexpr int kMostFrames = 600;
+  for (int i = 0; i < frames; ++i) frame();
+  const auto period = std::chrono::duration<double, std::milli>(1000.0 / harness_->runtime().library().frameRate);
+  for (int i = 0; i < kMostFrames && renderer_.picturesBeingMade() > 0; ++i) {
+    std::this_thread::sleep_for(period);
+    frame();
+  }
+}
+
 bool DrawnGame::settle(int limitFrames) {
   Clip& main = harness_->main();
   for (int i = 0; i < limitFrames; ++i) {

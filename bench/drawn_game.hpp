@@ -47,6 +47,9 @@ class DrawnGame {
   void paceInRealTime(bool on) { paced_ = on; }
   // Runs `each` before every frame, as a player's hand would act (null for none).
   void onFrame(std::function<void()> each) { each_ = std::move(each); }
+  // Plays `frames` frames, then more at the game's pace until the renderer has no picture left
+  // to make in the background: what is measured next is the steady state.
+  void warmUp(int frames);
   // Frames until input is free and nothing moves; false after `limitFrames`.
   bool settle(int limitFrames = 600);
   // The costliest frame since the last call.

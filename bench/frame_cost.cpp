@@ -51,7 +51,7 @@ void frameCostFigures(bool quick) {
     else notAvailable("ref.testsprite2-1024.frame." + at, "libsdl2-tests is not installed");
     for (const HeavyScene scene : kHeavyScenes) {
       auto game = makeScene(scene, size);
-      for (int i = 0; i < kWarmFrames; ++i) game->frame();
+      game->warmUp(kWarmFrames);
       // The bare loop draws the very frames that were timed, batch for batch: the slideshow
       // changes what a frame holds as it goes.
       game->recorder().record(true);

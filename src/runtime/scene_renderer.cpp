@@ -71,6 +71,11 @@ void SceneRenderer::render() {
   drawRecorded();
 }
 
+std::size_t SceneRenderer::picturesBeingMade() const {
+  return static_cast<std::size_t>(
+      std::count_if(cache_.begin(), cache_.end(), [](const auto& entry) { return entry.second.pending; }));
+}
+
 bool SceneRenderer::measureSurface() {
   const PixelSize out = graphics_.outputSize();
   if (out.width <= 0 || out.height <= 0) return false;

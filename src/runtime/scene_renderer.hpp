@@ -42,6 +42,8 @@ class SceneRenderer {
     std::uint64_t bitmapsUploaded = 0;
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
+  // Pictures on the pool, for a frame or one foreseen.
+  [[nodiscard]] std::size_t picturesBeingMade() const;
   // What the textures kept take, in bytes of pixels.
   [[nodiscard]] std::size_t textureBytes() const { return textureBytes_; }
 
