@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/svg_root.hpp"
+#include "platform/svg_root.hpp"
 
 namespace qs {
 namespace {

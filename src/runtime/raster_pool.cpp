@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "runtime/svg_root.hpp"
+#include "platform/svg_root.hpp"
 
 namespace qs {
 
@@ -15,9 +15,7 @@ namespace {
 
 constexpr int kMostWorkers = 4;
 
-// Rows top to top + rows of the job's picture, its view box stretched onto the job's size on each
-// axis: the loader left to itself keeps the picture's proportions, and a window of other
-// proportions would leave the rest to a coarse stretch of whole pixels.
+// Rows top to top + rows of the job's picture: the same picture framed on those rows alone.
 std::optional<Image> rasterizeRows(Rasterizer& rasterizer, const RasterJob& job, int top, int rows, std::string& error) {
   const Rect& box = job.asset->viewBox;
   const double unitsPerRow = box.height / job.height;
@@ -152,8 +150,8 @@ std::optional<RasterResult> RasterPool::run(const Band& band) {
   Assembly& a = *band.of;
   const RasterJob& job = a.job;
   if (a.bands == 1) {
-    std::string error;
-    std::optional<Image> image = rasterizeRows(rasterizer_, job, 0, job.height, error);
+    std::optional<Image> image = rasterizer_.rasterizeSvg(job.asset->svg, job.width, job.height);
+    std::string error = image ? std::string() : rasterizer_.error();
     return finished(job, std::move(image), std::move(error));
   }
   const int top = a.firstRow(band.index), rows = a.firstRow(band.index + 1) - top;

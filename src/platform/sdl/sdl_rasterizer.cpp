@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/sdl/surface_image.hpp"
+#include "platform/svg_root.hpp"
 
 namespace qs {
 
@@ -81,6 +82,12 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
     lastError() = "not a whole SVG picture";
     return std::nullopt;
   }
+  // Left to itself the loader keeps the picture's own proportions; framed on its view box at the
+  // asked size, it is drawn for each axis, as a stage stretched to the window is.
+  const std::optional<Rect> viewBox = svgViewBox(svgText);
+  const std::optional<std::string> framed =
+      viewBox ? svgFramedOn(svgText, *viewBox, width, height) : std::optional<std::string>();
+  if (framed) svgText = *framed;
   SDL_RWops* source = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   SDL_Surface* surface = source != nullptr ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
   if (source != nullptr) SDL_RWclose(source);

@@ -1,4 +1,4 @@
-#include "runtime/svg_root.hpp"
+#include "platform/svg_root.hpp"
 
 #include <algorithm>
 #include <array>
