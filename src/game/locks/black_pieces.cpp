@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "game/locks/lock_panel.hpp"
+#include "game/places/group_test.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -24,6 +25,13 @@ Clip* barIcon(const Game& game, int item) {
   return icon ? icon->as<Clip>() : nullptr;
 }
 
+// Flags only: it also runs after the panel is gone.
+bool bothPiecesIn(MyVar& vars) {
+  if (vars.all_black_hitted || !vars.black_hitted1 || !vars.black_hitted2) return false;
+  vars.all_black_hitted = true;
+  return true;
+}
+
 }  // namespace
 
 BlackPiecePanel::BlackPiecePanel(Clip& clip, Game& game) : clip_(clip), game_(game) {
@@ -39,6 +47,8 @@ void BlackPiecePanel::arriveEmpty() {
   clip_.stop();
   if (Clip* b1 = part("b1")) b1->gotoAndStop(game_.vars.black_hitted1 ? 2 : 1);
   if (Clip* b2 = part("b2")) b2->gotoAndStop(game_.vars.black_hitted2 ? 2 : 1);
+  // Saved between the second piece and its check, the panel shows its clue buttons at once.
+  bothPiecesIn(game_.vars);
   if (game_.vars.all_black_hitted) {
     clip_.gotoAndStop(2);
     return;
@@ -59,7 +69,9 @@ void BlackPiecePanel::w1_fun1() {
     seat(v.black_hitted1, "b1");
   } else if (!v.black_hitted2) {
     seat(v.black_hitted2, "b2");
-    game_.runtime.setTimeout(clip_, kBlacksMs, [this] { blacks(); });
+    testGroupLater(
+        game_, clip_, kBlacksMs, [&vars = game_.vars] { return bothPiecesIn(vars); },
+        [this] { clip_.gotoAndStop(2); });
   }
 }
 
@@ -74,12 +86,6 @@ void BlackPiecePanel::seat(bool& placed, const char* socket) {
     game_.inventory.black_used_fun();
   }
   if (Clip* b = part(socket)) b->gotoAndStop(2);
-}
-
-void BlackPiecePanel::blacks() {
-  if (!game_.vars.black_hitted1 || !game_.vars.black_hitted2) return;
-  game_.vars.all_black_hitted = true;
-  clip_.gotoAndStop(2);
 }
 
 void BlackPiecePanel::arriveFilled() {

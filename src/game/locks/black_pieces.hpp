@@ -20,7 +20,6 @@ class BlackPiecePanel : public Behaviour {
 
   void clickfun();
   void w1_fun1();
-  void blacks();
   void DiscountFun();
   void FunCall(int num);
 

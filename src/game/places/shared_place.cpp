@@ -34,6 +34,9 @@ void SharedPlace::arrive() {
     clickfun();
     return;
   }
+  // Saved between its group's last use and the end of that use's animation, the group is
+  // complete when next shown; what holds it moves on by itself as it is built.
+  completeGroup();
   if (row_.group == Group::Screws)
     clip_.gotoAndStop("ss");
   else
@@ -71,17 +74,30 @@ bool SharedPlace::allOf(const char* stem) const {
   return true;
 }
 
-void SharedPlace::testGroup() {
+bool SharedPlace::completeGroup() const {
   switch (row_.group) {
     case Group::Screws:
-      if (!allOf("screw_hitted")) return;
+      if (!allOf("screw_hitted")) return false;
       game_.vars.all_screw_hitted = true;
+      return true;
+    case Group::KnifeSlots:
+      if (!allOf("knifes_hitted")) return false;
+      game_.vars.all_knife_hitted = true;
+      return true;
+    case Group::IronPlate:
+      return false;
+  }
+  return false;
+}
+
+void SharedPlace::testGroup() {
+  if (!completeGroup()) return;
+  switch (row_.group) {
+    case Group::Screws:
       // The solved sequence takes the cover plate's panel, and this place with it, away.
       if (CloseUp* closeUp = parts_.closeUpAbove(2)) closeUp->solve();
       return;
     case Group::KnifeSlots: {
-      if (!allOf("knifes_hitted")) return;
-      game_.vars.all_knife_hitted = true;
       Clip* board = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;
       if (!board) {
         logWarning(parts_.who() + " lies on no board");

@@ -22,6 +22,8 @@ class SharedPlace : public Behaviour {
   void arrive();
   void arriveResult();
   void spendIfLast();
+  // Sets the group's flag when every place of it is done; flags only.
+  bool completeGroup() const;
   void testGroup();
   [[nodiscard]] bool allOf(const char* stem) const;
 

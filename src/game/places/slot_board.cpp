@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "game/places/group_test.hpp"
 #include "game/scenes/closeup.hpp"
 #include "game/shell/main_timeline.hpp"
 
@@ -14,6 +15,17 @@ namespace {
 
 constexpr const char* kTapKey = "w1_fun1";
 constexpr int kDoneFrame = 2;
+
+// Flags only: it also runs after the board is gone.
+bool completeIfFull(MyVar& vars, const SlotBoardRow& row) {
+  const std::string who = "place " + row.className;
+  bool& done = vars.flagNamed(row.completionFlag, who);
+  if (done) return false;
+  for (int k = 1; k <= row.slots; ++k)
+    if (!vars.flagNamed(row.slotStem + std::to_string(k), who)) return false;
+  done = true;
+  return true;
+}
 
 }  // namespace
 
@@ -34,6 +46,9 @@ void SlotBoard::arrive() {
   clip_.stop();
   for (int k = 1; k <= row_.slots; ++k)
     if (slotFlag(k)) showFilled(k);
+  // Saved between its last piece and its test, the board is complete when next shown; the
+  // close-up that holds it then goes to its solved look on its own.
+  completeIfFull(game_.vars, row_);
   const bool done =
       parts_.flag(row_.completionFlag) || (!row_.skipToClueIf.empty() && parts_.flag(row_.skipToClueIf));
   if (!done) {
@@ -68,12 +83,13 @@ void SlotBoard::w1_fun1() {
     game_.inventory.usedFun(row_.item);
   }
   showFilled(slot);
-  if (firstEmptySlot() == 0) game_.runtime.setTimeout(clip_, kCompletionDelayMs, [this] { testComplete(); });
+  if (firstEmptySlot() == 0)
+    testGroupLater(
+        game_, clip_, kCompletionDelayMs, [&vars = game_.vars, &row = row_] { return completeIfFull(vars, row); },
+        [this] { showComplete(); });
 }
 
-void SlotBoard::testComplete() {
-  if (firstEmptySlot() != 0) return;
-  parts_.flag(row_.completionFlag) = true;
+void SlotBoard::showComplete() {
   if (DisplayObject* area = parts_.part("w1")) area->disarm(PointerEventType::Click, kTapKey);
   switch (row_.completion) {
     case Completion::SolveCloseUp:

@@ -17,11 +17,11 @@ class SlotBoard : public Behaviour {
 
   void clickfun();
   void w1_fun1();
-  void testComplete();
   static constexpr double kCompletionDelayMs = 200;
 
  private:
   void arrive();
+  void showComplete();
   void arriveDone();
   void arriveClue();
   [[nodiscard]] int firstEmptySlot() const;

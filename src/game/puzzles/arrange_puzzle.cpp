@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "game/game.hpp"
+#include "game/places/group_test.hpp"
 #include "game/scenes/closeup.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
 namespace qs::game {
+namespace {
+
+// Flags only: it also runs after the board is gone.
+bool allButtonsIn(MyVar& vars) {
+  if (vars.all_btn_hitted) return false;
+  for (int n = 1; n <= 6; ++n)
+    if (!*vars.flag("btn_hitted", n)) return false;
+  vars.all_btn_hitted = true;
+  return true;
+}
+
+}  // namespace
 
 bool ArrangeRow::canMove(const std::vector<int>& frames, int a, int b) const {
   const auto& list = neighbours.at(static_cast<std::size_t>(a));
@@ -84,6 +97,8 @@ void ArrangePuzzle::arriveWithButtons() {
   for (int k = 1; k <= 6; ++k)
     if (const bool* hit = game_.vars.flag("btn_hitted", k); hit && *hit)
       if (Clip* slot = named("b" + std::to_string(k))) slot->gotoAndStop(2);
+  // Saved between the sixth button and its check, the board slides when next shown.
+  allButtonsIn(game_.vars);
   if (game_.vars.all_btn_hitted) clip_.gotoAndStop(2);
   else clickfun();
 }
@@ -100,12 +115,9 @@ void ArrangePuzzle::w1_fun1() {
     *game_.vars.flag("btn_hitted", k) = true;
     game_.inventory.coomonremo();
     if (Clip* slot = named("b" + std::to_string(k))) slot->gotoAndStop(2);
-    game_.runtime.setTimeout(clip_, kButtonCheckMs, [this] {
-      for (int n = 1; n <= 6; ++n)
-        if (!*game_.vars.flag("btn_hitted", n)) return;
-      game_.vars.all_btn_hitted = true;
-      clip_.gotoAndStop(2);
-    });
+    testGroupLater(
+        game_, clip_, kButtonCheckMs, [&vars = game_.vars] { return allButtonsIn(vars); },
+        [this] { clip_.gotoAndStop(2); });
     return;
   }
 }

@@ -137,11 +137,12 @@ void CloseUp::armPickups() {
 }
 
 void CloseUp::setUpKeyPlace() {
+  // Found solved (saved inside its solved sequence), it goes to its solved look before it
+  // opens, as every solved close-up does: a panel tweened first would be gone with the jump,
+  // and its tween's end, which unlocks input, with it.
+  if (game_.vars.key_hitted) clip_.gotoAndStop("s2");
   on_open();
-  if (game_.vars.key_hitted) {
-    clip_.gotoAndStop("s2");
-    return;
-  }
+  if (game_.vars.key_hitted) return;
   DisplayObject* mc = panel();
   DisplayObject* keyhole = mc && mc->as<Container>() ? mc->as<Container>()->child("ss") : nullptr;
   if (!keyhole) return;

@@ -68,19 +68,29 @@ void SceneLayer::MoveFuns1() {
   }
 }
 
+bool SceneLayer::reopens(int n) const {
+  // The done flag is not asked: a close-up saved inside its solved sequence goes on to its
+  // solved look. A spot that could never have opened (the light spot before its light) is
+  // not opened either, for its close-up would have nothing to close.
+  const SpotRow& s = row_.spots[static_cast<std::size_t>(n - 1)];
+  return !s.done.empty() && (s.armedOnlyWhen.empty() || flag(s.armedOnlyWhen));
+}
+
 void SceneLayer::clipFuns1() {
   const int open = static_cast<int>(game_.vars.TopCount);
   if (open >= 1 && open <= static_cast<int>(state_.size())) {
-    game_.main().hideArrows();
-    game_.vars.HitClip = true;
-    if (Clip* c = spot(open)) {
-      const std::string& at = row_.spots[static_cast<std::size_t>(open - 1)].opensAt;
-      // The light spot re-opens lit only once the light is in place.
-      if (!at.empty() && game_.vars.light_hitted) c->gotoAndStop(at);
-      else c->gotoAndStop(2);
-      clip_.raiseToTop(c);
+    if (reopens(open)) {
+      game_.main().hideArrows();
+      game_.vars.HitClip = true;
+      if (Clip* c = spot(open)) {
+        showOpened(open, *c);
+        clip_.raiseToTop(c);
+      }
+      return;
     }
-    return;
+    logWarning("saved game: spot m" + std::to_string(open) + " of " + row_.className + " cannot be open; none is");
+    game_.vars.TopCount = 0;
+    game_.vars.HitClip = false;
   }
   for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
     Clip* c = spot(n);
@@ -112,11 +122,13 @@ void SceneLayer::spotClicked(int n) {
 void SceneLayer::openSpot(int n) {
   tween_fun();
   setFun();
-  if (Clip* c = spot(n)) {
-    const std::string& at = row_.spots[static_cast<std::size_t>(n - 1)].opensAt;
-    if (at.empty()) c->gotoAndStop(2);
-    else c->gotoAndStop(at);
-  }
+  if (Clip* c = spot(n)) showOpened(n, *c);
+}
+
+void SceneLayer::showOpened(int n, Clip& c) const {
+  const std::string& at = row_.spots[static_cast<std::size_t>(n - 1)].opensAt;
+  if (at.empty()) c.gotoAndStop(2);
+  else c.gotoAndStop(at);
 }
 
 void SceneLayer::tween_fun() {

@@ -43,7 +43,10 @@ class SceneLayer : public Behaviour {
   void arrive();
   [[nodiscard]] bool armable(int n) const;
   [[nodiscard]] bool opensNow(int n) const;
+  [[nodiscard]] bool reopens(int n) const;
   void openSpot(int n);
+  // Shows spot N's close-up opened.
+  void showOpened(int n, Clip& c) const;
   void restoreDepths();
   bool flag(const std::string& name) const;
 

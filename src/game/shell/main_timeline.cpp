@@ -200,8 +200,10 @@ void MainTimeline::armControls() {
 void MainTimeline::showArrivalArrows() {
   if (exitPlaying) return;
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
+  // A close-up may hand the view back while the view is still being built, before the arrows
+  // are on it (a saved close-up found solved); the arrival then shows them itself.
   for (Arrow a : kArrows)
-    if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
+    if (DisplayObject* o = clip_.child(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
 }
 
 void MainTimeline::hideArrows() {
