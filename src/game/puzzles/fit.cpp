@@ -92,7 +92,7 @@ void FitPuzzle::DiscountFun() {
       continue;
     }
     parts_.push_back({o, static_cast<int>(parts_.size()) + 1, o->x, o->y});
-    o->arm(PointerEventType::Down, kDown, [this, o](const PointerEvent&) { on_downs(*o); });
+    o->arm(PointerEventType::Down, kDown, [this, o](const PointerEvent& e) { on_downs(*o, e.stage); });
   }
   // The release counts wherever it lands, so it is heard on the stage; the listener of a
   // board that is gone does nothing, and the next board of the class takes its key over.
@@ -116,26 +116,25 @@ FitPuzzle::Part* FitPuzzle::partOf(const DisplayObject* clip) {
   return nullptr;
 }
 
-void FitPuzzle::on_downs(DisplayObject& part) {
+void FitPuzzle::on_downs(DisplayObject& part, Point stage) {
   if (dows_) return;
   dclip_ = partOf(&part);
   if (!dclip_) return;
   dows_ = true;
-  if (row_.sideways) {
-    part.on(PointerEventType::Move, "onMov", [this](const PointerEvent& e) { onMov(e.stage); });
-  } else {
-    clip_.raiseToTop(&part);
-    game_.runtime.onStage(PointerEventType::Move, key("onMov"), [this, alive = clip_.weak_from_this()](const PointerEvent& e) {
-      if (!alive.expired()) onMov(e.stage);
-    });
-  }
+  const Point at = clip_.globalToLocal(stage);
+  grab_ = {part.x - at.x, part.y - at.y};
+  clip_.raiseToTop(&part);
+  // Heard anywhere: a quick hand runs ahead of the part between two moves.
+  game_.runtime.onStage(PointerEventType::Move, key("onMov"), [this, alive = clip_.weak_from_this()](const PointerEvent& e) {
+    if (!alive.expired()) onMov(e.stage);
+  });
 }
 
 void FitPuzzle::onMov(Point stage) {
   if (!dows_ || !dclip_) return;
   const Point at = clip_.globalToLocal(stage);
-  dclip_->clip->x = at.x;
-  if (!row_.sideways) dclip_->clip->y = at.y;
+  dclip_->clip->x = at.x + grab_.x;
+  if (!row_.sideways) dclip_->clip->y = at.y + grab_.y;
 }
 
 DisplayObject* FitPuzzle::probeOf(DisplayObject& part, const std::string& name) const {
@@ -211,8 +210,7 @@ void FitPuzzle::putBack() {
 }
 
 void FitPuzzle::endDrag() {
-  if (row_.sideways) dclip_->clip->off(PointerEventType::Move, "onMov");
-  else game_.runtime.offStage(PointerEventType::Move, key("onMov"));
+  game_.runtime.offStage(PointerEventType::Move, key("onMov"));
   dows_ = false;
   dclip_ = nullptr;
 }

@@ -35,7 +35,7 @@ struct FitRow {
   std::vector<std::string> parts;  // in arming order; part k+1 has `num` k+1
   std::string target;
   std::string probe{};  // child of the part judged against the target; empty for the whole part
-  // Slides sideways only, following the pointer while it is over the part.
+  // Slides sideways only.
   bool sideways = false;
   std::vector<FitStop> stops{};  // tested every frame of a drag
   std::vector<std::string> transparent{};  // areas that must not take the pointer
@@ -50,7 +50,7 @@ class FitPuzzle : public Behaviour {
   FitPuzzle(Clip& clip, Game& game, const FitRow& row);
 
   void DiscountFun();
-  void on_downs(DisplayObject& part);
+  void on_downs(DisplayObject& part, Point stage);
   void onMov(Point stage);
   void onMovs();
   void on_ups();
@@ -81,6 +81,10 @@ class FitPuzzle : public Behaviour {
   std::vector<Part> parts_;
   Part* dclip_ = nullptr;
   bool dows_ = false;
+  // Where the part's origin lay from the pointer when it was taken: a part follows the hand
+  // from wherever the hand took it, so a gate held by its handle does not leap a handle's
+  // width into its post.
+  Point grab_{};
 };
 
 const FitRow* findFitRow(const std::string& className);

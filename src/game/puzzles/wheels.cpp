@@ -51,8 +51,9 @@ void WheelPuzzle::listenOnStage(PointerEventType type, const std::string& key, P
 bool& WheelPuzzle::flag(const std::string& name) const { return game_.vars.flagNamed(name, "wheel " + row_.className); }
 
 DisplayObject* WheelPuzzle::grip() const {
-  auto* wheel = part("wh") ? part("wh")->as<Container>() : nullptr;
-  return wheel ? wheel->child("ss") : nullptr;
+  // A hand takes a wheel by its rim or a spoke as readily as by its knob `wh.ss`, so the whole
+  // drawn wheel is the grip; a press on the knob reaches it too.
+  return part("wh");
 }
 
 CloseUp* WheelPuzzle::closeUpAbove(int levels) const {
@@ -114,7 +115,7 @@ void WheelPuzzle::followPointer(Point stage) {
 void WheelPuzzle::rots_fun() {
   DisplayObject* handle = grip();
   if (!handle) {
-    logWarning("wheel " + row_.className + " has no grip wh.ss");
+    logWarning("wheel " + row_.className + " has no wheel wh");
     return;
   }
   handle->arm(PointerEventType::Down, "down_fun", [this](const PointerEvent&) { down_fun(); });

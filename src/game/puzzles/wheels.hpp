@@ -33,7 +33,7 @@ struct WheelRow {
 const std::vector<WheelRow>& wheelTable();
 
 // Frame 1 waits for the item on `w1`; frame 2 holds the fitted wheel `wh`, turned a step by
-// every pointer move while its grip `wh.ss` is held down.
+// every pointer move while it is held down anywhere it is drawn.
 class WheelPuzzle : public Behaviour {
  public:
   WheelPuzzle(Clip& clip, Game& game, const WheelRow& row);

@@ -133,6 +133,50 @@ TEST_F(FitPuzzleTest, BothPartsDroppedComeBackWhereTheyLayAfterContinuing) {
     EXPECT_FALSE(at(part).hasListener(PointerEventType::Down)) << part;
 }
 
+// A hand takes a part wherever it is drawn and moves it by small steps to where it should go.
+TEST_F(FitPuzzleTest, APartFollowsTheHandFromWhereverItWasTaken) {
+  struct Grab {
+    const char* what;
+    int view;
+    const char* board;
+    const char* part;
+    const char* takenBy;  // the child pressed, or the part itself for its corner
+    const char* judged;   // the child that must end over the target
+    const char* target;
+    bool corner;          // press near the part's top-left corner instead of the child's centre
+  };
+  const Grab grabs[] = {
+      {"the gate by its handle", kTunnel, "layer.gate", "layer.gate.m1", "layer.gate.m1.mm", "layer.gate.m1.mm", "layer.gate.gg", false},
+      {"the gate by its front edge", kTunnel, "layer.gate", "layer.gate.m1", "layer.gate.m1.fd", "layer.gate.m1.mm", "layer.gate.gg", false},
+      {"the gate by its far corner", kTunnel, "layer.gate", "layer.gate.m1", "layer.gate.m1", "layer.gate.m1.mm", "layer.gate.gg", true},
+      {"a wedge by its corner", kCorridor, "layer.tray", "layer.tray.m1", "layer.tray.m1", "layer.tray.m1", "layer.tray.ff", true},
+  };
+  for (const Grab& g : grabs) {
+    SCOPED_TRACE(g.what);
+    continueWith({{"lastFrame", g.view}, {"gate_moved", false}, {"tyre", 0}});
+    const Rect taken = at(g.takenBy).stageBounds();
+    const Point from = g.corner ? Point{taken.x + 5, taken.y + 14} : taken.centre();
+    const Point judgedAt = at(g.judged).stageBounds().centre(), goal = at(g.target).stageBounds().centre();
+    const Point rest{at(g.part).x, at(g.part).y};
+    harness->runtime().pointerDown(from);
+    ASSERT_TRUE(board(g.board).dows()) << "the press did not take the part";
+    constexpr int kSteps = 40;
+    for (int step = 1; step <= kSteps; ++step) {
+      harness->move({from.x + (goal.x - judgedAt.x) * step / kSteps, from.y + (goal.y - judgedAt.y) * step / kSteps});
+      harness->advance(1000.0 / 30);
+      ASSERT_TRUE(board(g.board).dows()) << "the part ran into a stop at step " << step;
+    }
+    EXPECT_NEAR(at(g.judged).stageBounds().centre().x, goal.x, 1) << "the part lags or leads the hand";
+    harness->up();
+    if (g.view == kTunnel) {
+      EXPECT_TRUE(vars().gate_moved);
+    } else {
+      EXPECT_FALSE(lies(g.part, rest));
+      EXPECT_EQ(vars().tyre, 1);
+    }
+  }
+}
+
 TEST_F(FitPuzzleTest, TheTraysPickupsAreTakenAsPieces) {
   continueWith({{"lastFrame", kCorridor}, {"steel_taken2", true}});
   EXPECT_FALSE(shown("layer.tray.pt"));

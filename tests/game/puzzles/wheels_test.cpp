@@ -71,7 +71,20 @@ TEST_P(EachWheel, TakesOnlyItsSelectedItemAndThenShowsTheWheelReadyToTurn) {
   EXPECT_TRUE(flag(w.fitted));
   EXPECT_EQ(panel(w).currentFrame(), 2);
   EXPECT_FALSE(held(w.item)) << "fitting spends the item";
-  EXPECT_TRUE(harness->find(grip(w), nullptr)->buttonMode);
+  EXPECT_TRUE(harness->find(std::string(w.puzzle) + ".wh", nullptr)->buttonMode);
+}
+
+TEST_P(EachWheel, TurnsWhenTakenByItsRimAsByItsKnob) {
+  const Wheel& w = GetParam();
+  openFitted(w);
+  const double authored = angle(w);
+  const Rect wheel = harness->find(std::string(w.puzzle) + ".wh", nullptr)->stageBounds();
+  const Point rim{wheel.x + wheel.width * 0.12, wheel.y + wheel.height / 2};
+  harness->runtime().pointerDown(rim);
+  ASSERT_TRUE(puzzle(w).pressed()) << "the rim did not take the press";
+  for (int k = 0; k < 4; ++k) harness->move({rim.x + (k % 2 ? 3 : -3), rim.y});
+  harness->up();
+  EXPECT_DOUBLE_EQ(angle(w), authored + 4 * w.step);
 }
 
 TEST_P(EachWheel, TurnsOneStepPerMoveAcrossPressesAndIsDoneOnExactlyTheLastMove) {
@@ -188,7 +201,7 @@ TEST_F(WheelPuzzleTest, AWheelAlreadyTurnedShowsFittedAndIgnoresThePointer) {
   harness->main().addChild(probe);
   probe->enterFirstFrame();
   EXPECT_EQ(probe->currentFrame(), 2);
-  DisplayObject* handle = harness->find("probe.wh.ss", nullptr);
+  DisplayObject* handle = harness->find("probe.wh", nullptr);
   ASSERT_NE(handle, nullptr);
   EXPECT_FALSE(handle->hasListener(PointerEventType::Down));
   ASSERT_EQ(harness->turn("probe.wh.ss", 30), "");
