@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,9 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 std::optional<std::string> readText(const fs::path& file) {
+  // Opening a named pipe would wait for a writer that never comes.
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;
@@ -49,6 +53,20 @@ std::optional<Color> parseColor(const json& j) {
   return c;
 }
 
+// What each number of a library file may be. Well beyond what any drawn content uses, and near
+// enough that a slip of the keyboard (a scale of 10000, two billion frames) cannot make the
+// game ask for more memory than a phone has.
+struct NumberBounds {
+  const char* key;
+  double lo, hi;
+};
+constexpr NumberBounds kNumberBounds[] = {
+    {"x", -1e4, 1e4},        {"y", -1e4, 1e4},       {"scaleX", -16, 16},   {"scaleY", -16, 16},
+    {"rotation", -1e5, 1e5}, {"alpha", 0, 1},        {"blurX", 0, 255},     {"blurY", 0, 255},
+    {"strength", 0, 255},    {"size", 1, 500},       {"width", 0, 1e4},     {"height", 0, 1e4},
+    {"from", 1, 1e4},        {"to", 1, 1e4},         {"frames", 0, 1e4},    {"frameRate", 1, 240},
+};
+
 template <class T>
 void readNumber(const json& j, const char* key, T& out, const Where& w) {
   if (!j.contains(key)) return;
@@ -56,13 +74,20 @@ void readNumber(const json& j, const char* key, T& out, const Where& w) {
     w.problem(std::string("'") + key + "' is not a number");
     return;
   }
+  double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
   if constexpr (std::is_integral_v<T>) {
-    // Converting a number beyond the type's range is undefined, not merely wrong.
-    const double v = j[key].get<double>();
-    if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))) {
-      w.problem(std::string("'") + key + "' is out of range");
-      return;
-    }
+    lo = static_cast<double>(std::numeric_limits<T>::min());
+    hi = static_cast<double>(std::numeric_limits<T>::max());
+  }
+  for (const NumberBounds& b : kNumberBounds)
+    if (std::string_view(b.key) == key) lo = std::max(lo, b.lo), hi = std::min(hi, b.hi);
+  // Converting a number beyond the type's range is undefined, not merely wrong.
+  const double v = j[key].get<double>();
+  if (!(v >= lo && v <= hi)) {
+    std::ostringstream said;
+    said << "'" << key << "' " << v << " is outside " << lo << ".." << hi << "; left at " << out;
+    w.problem(said.str());
+    return;
   }
   out = j[key].get<T>();
 }

@@ -92,7 +92,9 @@ TEST_F(LibraryTest, ProblemsNameTheFileAndTheEntryAndTheRestStillLoads) {
        "a filter is not an object"},
       {"library/fontkind.json", R"({"classes": {"F3": {"children": [{"name": "t", "text": {"font": 3, "align": []}}]}}})",
        "'font' is not a string"},
-      {"library/huge.json", R"({"classes": {"Huge": {"frames": 1e300}}})", "'frames' is out of range"},
+      {"library/huge.json", R"({"classes": {"Huge": {"frames": 1e300}}})", "'frames' 1e+300 is outside 0..10000"},
+      {"library/absurd.json", R"({"classes": {"Absurd": {"frames": 2e9, "children": [{"name": "p", "picture": "dot", "scaleX": 10000}]}}})",
+       "'scaleX' 10000 is outside -16..16"},
   };
   write("library/good.json", R"({"classes": {"Good": {"frames": 3}}})");
   for (const Case& c : cases) write(c.file, c.text);

@@ -46,6 +46,23 @@ TEST_F(LogFileTest, ADebugThresholdLetsTheRatingLinesThrough) {
   EXPECT_EQ(contents(file), "quarvel debug: Showing ratings page now...\n");
 }
 
+TEST_F(LogFileTest, ARepeatedLineIsToldOnceWithItsCountAndAGiantLineIsCut) {
+  const auto file = folder.path() / "quarvel.log";
+  ASSERT_TRUE(setLogFile(file));
+  for (int i = 0; i < 99'999; ++i) logWarning("saved game: item 3 of array is unusable");
+  logError("saved game: item 3 of array is unusable");  // another level is another line
+  logWarning("unknown keys: " + std::string(40'000, 'k'));
+  logWarning("unknown keys: " + std::string(40'000, 'k'));
+  ASSERT_TRUE(setLogFile({}));  // closing tells the count still pending
+  const std::string said = contents(file);
+  const std::string cut = "quarvel warning: unknown keys: " + std::string(1986, 'k') + "... (38014 more characters)\n";
+  EXPECT_EQ(said,
+            "quarvel warning: saved game: item 3 of array is unusable\n"
+            "quarvel warning: (the line above came 99998 more times)\n"
+            "quarvel error: saved game: item 3 of array is unusable\n" +
+                cut + "quarvel warning: (the line above came 1 more times)\n");
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeWrittenIsReportedToTheCaller) {
   EXPECT_FALSE(setLogFile(folder.path() / "missing" / "quarvel.log"));
 }

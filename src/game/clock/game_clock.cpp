@@ -23,6 +23,7 @@ void GameClock::stop() {
 
 void GameClock::gametimer() {
   MainTimeline& m = game_.main();
+  if (m.timerunss >= kMostSeconds) return;
   ++m.timerunss;
   m.min = twoDigits(m.timerunss / 60);
   m.sec = twoDigits(m.timerunss % 60);

@@ -13,6 +13,9 @@ class GameClock {
  public:
   static constexpr int kPointsPerSecond = 7;
   static constexpr double kTickMs = 1000;
+  // The plate has room for two digits of minutes: the clock stands still at 99:59, and so
+  // does the score, which can then never overflow.
+  static constexpr int kMostSeconds = 99 * 60 + 59;
 
   explicit GameClock(Game& game) : game_(game) {}
 

@@ -117,7 +117,7 @@ void MainTimeline::playNow1() {
   playSound("button");
   if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
   Disables();
-  game_.store.clear();
+  clearForNewGame(game_.store);
   showAndStartTitleCover();
   game_.runtime.foresee(clip_, screen::kInstructions);
 }
@@ -266,7 +266,7 @@ void MainTimeline::playNow() {
   playSound("button");
   resetvaribl();
   game_.vars.reset_fun();
-  game_.store.clear();
+  clearForNewGame(game_.store);
   gametimeStart = false;
   clip_.gotoAndStop(screen::kTitleLabel);
 }

@@ -47,6 +47,13 @@ std::optional<T> fromStore(const StoreValue& value) {
   if constexpr (std::is_same_v<T, double>) {
     if (const int* whole = std::get_if<int>(&value)) return static_cast<double>(*whole);
   }
+  // A hand-mended record may write 4.0 for 4; a whole number in range is still that number.
+  if constexpr (std::is_same_v<T, int>) {
+    if (const double* d = std::get_if<double>(&value); d && *d == std::trunc(*d) &&
+                                                       *d >= std::numeric_limits<int>::min() &&
+                                                       *d <= std::numeric_limits<int>::max())
+      return static_cast<int>(*d);
+  }
   return std::nullopt;
 }
 

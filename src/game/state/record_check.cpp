@@ -1,8 +1,10 @@
 #include "game/state/record_check.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "game/clock/game_clock.hpp"
 #include "game/scenes/layer_table.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "game/state/my_var.hpp"
@@ -27,7 +29,15 @@ bool isView(int frame) { return frame >= screen::kFirstView && frame <= screen::
 
 bool hasUsableView(const LocalStore& store) {
   const auto v = store.get("lastFrame");
-  return store.size() != 0 && v && std::holds_alternative<int>(*v) && isView(std::get<int>(*v));
+  if (!v || store.size() == 0) return false;
+  if (const int* i = std::get_if<int>(&*v)) return isView(*i);
+  const double* d = std::get_if<double>(&*v);
+  return d && *d == std::trunc(*d) && *d >= screen::kFirstView && *d <= screen::kLastView;
+}
+
+void clearForNewGame(LocalStore& store) {
+  if (store.size() != 0 && !hasUsableView(store)) store.setAside("a saved game with no view to continue from");
+  store.clear();
 }
 
 void dropUnusableValues(MyVar& vars, std::vector<int>& heldItems, int& secondsPlayed) {
@@ -65,6 +75,10 @@ void dropUnusableValues(MyVar& vars, std::vector<int>& heldItems, int& secondsPl
   if (secondsPlayed < 0) {
     drop("timerunss " + std::to_string(secondsPlayed));
     secondsPlayed = 0;
+  } else if (secondsPlayed > GameClock::kMostSeconds) {
+    logWarning("saved game: timerunss " + std::to_string(secondsPlayed) + " is more than the clock shows; it stands at " +
+               std::to_string(GameClock::kMostSeconds));
+    secondsPlayed = GameClock::kMostSeconds;
   }
 }
 

@@ -13,6 +13,9 @@ constexpr const char* kLaunches = "launches";   // since the first launch or the
 constexpr const char* kFirstSeen = "firstSeen";  // seconds since the epoch
 constexpr const char* kLaterAt = "laterAt";
 constexpr const char* kDone = "done";  // rated, or declined for good
+// Far beyond any real count or date, and well inside an int, so adding one cannot overflow.
+constexpr double kMostLaunches = 1e9;
+constexpr double kMostSeconds = 1e11;  // some thousand years from the epoch
 
 }  // namespace
 
@@ -36,12 +39,19 @@ void LaunchRating::create(const std::string& storeId, const RatingPromptTexts& t
   }
 }
 
-double LaunchRating::number(const std::string& key) const {
+double LaunchRating::number(const std::string& key, double most) const {
   const auto v = counts_.get(key);
   if (!v) return 0;
-  if (const int* i = std::get_if<int>(&*v)) return *i;
-  if (const double* d = std::get_if<double>(&*v)) return *d;
-  logWarning("rating store: " + key + " is not a number; counted as 0");
+  double n = 0;
+  if (const int* i = std::get_if<int>(&*v)) n = *i;
+  else if (const double* d = std::get_if<double>(&*v)) n = *d;
+  else {
+    logWarning("rating store " + counts_.filePath().string() + ": " + key + " is not a number; counted as 0");
+    return 0;
+  }
+  if (n >= 0 && n <= most) return n;
+  logWarning("rating store " + counts_.filePath().string() + ": " + key + " " + std::to_string(n) +
+             " is outside 0.." + std::to_string(most) + "; counted as 0");
   return 0;
 }
 
@@ -49,9 +59,9 @@ bool LaunchRating::due() const {
   if (const auto done = counts_.get(kDone); done && std::holds_alternative<bool>(*done) && std::get<bool>(*done))
     return false;
   const double now = clock_();
-  if (now - number(kFirstSeen) < thresholds_.daysUntilPrompt * kSecondsPerDay) return false;
-  if (number(kLaunches) < thresholds_.launchesUntilPrompt) return false;
-  return !counts_.contains(kLaterAt) || now - number(kLaterAt) >= thresholds_.daysUntilReminder * kSecondsPerDay;
+  if (now - number(kFirstSeen, kMostSeconds) < thresholds_.daysUntilPrompt * kSecondsPerDay) return false;
+  if (number(kLaunches, kMostLaunches) < thresholds_.launchesUntilPrompt) return false;
+  return !counts_.contains(kLaterAt) || now - number(kLaterAt, kMostSeconds) >= thresholds_.daysUntilReminder * kSecondsPerDay;
 }
 
 bool LaunchRating::connected() const {
@@ -64,7 +74,7 @@ bool LaunchRating::connected() const {
 
 void LaunchRating::launched() {
   if (!created_) return;
-  counts_.set(kLaunches, static_cast<int>(number(kLaunches)) + 1);
+  counts_.set(kLaunches, static_cast<int>(number(kLaunches, kMostLaunches)) + 1);
   counts_.flush();
   if (due()) prompt();
 }

@@ -36,7 +36,8 @@ class LaunchRating : public RatingService {
 
  private:
   [[nodiscard]] bool due() const;
-  [[nodiscard]] double number(const std::string& key) const;
+  // A stored number from 0 to `most`; anything else is told in the log and counts as 0.
+  [[nodiscard]] double number(const std::string& key, double most) const;
   [[nodiscard]] bool connected() const;
   void prompt();
   void raise(RatingEvent e) const;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace qs {
@@ -19,6 +20,7 @@ class PosixFileOps final : public FileOps {
     return ::rename(from.c_str(), to.c_str());
   }
   int unlink(const std::filesystem::path& path) override { return ::unlink(path.c_str()); }
+  int lockExclusive(int fd) override { return ::flock(fd, LOCK_EX | LOCK_NB); }
 };
 
 }  // namespace

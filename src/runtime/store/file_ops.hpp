@@ -21,6 +21,8 @@ class FileOps {
   virtual int close(int fd) = 0;
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int unlink(const std::filesystem::path& path) = 0;
+  // An exclusive lock on the open file that does not wait: EWOULDBLOCK while another holds it.
+  virtual int lockExclusive(int fd) = 0;
 };
 
 // The device itself.

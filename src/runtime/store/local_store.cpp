@@ -33,6 +33,19 @@ Overloaded(F...) -> Overloaded<F...>;
 
 std::string errnoText(int err) { return std::generic_category().message(err); }
 
+const char* fileKind(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something else";
+}
+
+fs::path tempName(const fs::path& file) {
+  fs::path temp = file;
+  temp += ".tmp-" + std::to_string(::getpid());
+  return temp;
+}
+
 // Closes on every exit path so an early failure return never leaks the descriptor.
 class FileDescriptor {
  public:
@@ -174,13 +187,20 @@ std::string serialize(const std::map<std::string, StoreValue>& values) {
 }  // namespace
 
 LocalStore::LocalStore(std::filesystem::path folder, std::string name, FileOps& files)
-    : folder_(std::move(folder)), name_(std::move(name)), files_(&files) {
+    : folder_(std::move(folder)), name_(std::move(name)), files_(&files), lock_(FolderLock::of(files, folder_)) {
   load();
 }
 
 std::filesystem::path LocalStore::filePath() const { return folder_ / (name_ + ".json"); }
 
-std::filesystem::path LocalStore::tempPath() const { return folder_ / (name_ + ".json.tmp"); }
+std::filesystem::path LocalStore::target() const {
+  const fs::path path = filePath();
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return path;
+  // The player (or a sync tool) keeps the record elsewhere: write there, keep the link.
+  fs::path named = fs::weakly_canonical(path, ec);
+  return ec ? path : named;
+}
 
 std::optional<StoreValue> LocalStore::get(const std::string& key) const {
   auto it = values_.find(key);
@@ -204,8 +224,21 @@ void LocalStore::clear() {
   (void)flush();
 }
 
+void LocalStore::setAside(const std::string& why) {
+  values_.clear();
+  std::error_code ec;
+  if (writable() && fs::symlink_status(filePath(), ec).type() != fs::file_type::not_found) (void)moveAside(why);
+}
+
+bool LocalStore::writable() {
+  if (lock_->retry() != FolderLock::State::Elsewhere) return true;
+  logDebug("store " + filePath().string() + ": not written, another copy of the game holds the folder");
+  return false;
+}
+
 bool LocalStore::flush() {
   const std::string bytes = serialize(values_);
+  if (!writable()) return false;
   if (bytes.empty()) return removeFiles();
 
   std::error_code ec;
@@ -214,9 +247,13 @@ bool LocalStore::flush() {
     logWarning("store: cannot create folder " + folder_.string() + ": " + ec.message());
     return false;
   }
+  if (!writable()) return false;  // the folder is new, and another copy may have been first
 
-  const fs::path temp = tempPath();
-  FileDescriptor fd(*files_, files_->open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  const fs::path file = target();
+  // A name of this process's own: a second copy on a folder that cannot be locked must not
+  // truncate the file this one is writing.
+  const fs::path temp = tempName(file);
+  FileDescriptor fd(*files_, files_->open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.valid()) {
     const int err = errno;
     logWarning("store: cannot create " + temp.string() + ": " + errnoText(err));
@@ -230,70 +267,92 @@ bool LocalStore::flush() {
     failed = "sync";
   } else if (fd.release() != 0) {
     failed = "close";
-  } else if (files_->rename(temp, filePath()) != 0) {
+  } else if (files_->rename(temp, file) != 0) {
     failed = "rename into place";
   }
   if (failed != nullptr) {
     const int err = errno;
     logWarning("store: cannot " + std::string(failed) + " " + temp.string() + ": " +
-               errnoText(err) + "; " + filePath().string() + " is left as it was");
+               errnoText(err) + "; " + file.string() + " is left as it was");
     files_->unlink(temp);
     return false;
   }
-  return syncFolder(*files_, folder_);
+  return syncFolder(*files_, file.parent_path());
 }
 
 bool LocalStore::removeFiles() {
+  const fs::path file = target();
+  std::vector<fs::path> doomed;
+  std::error_code ec;
+  // Only a plain file is a record to delete; anything else in its place was kept aside on
+  // load or is not ours.
+  if (fs::is_regular_file(file, ec)) doomed.push_back(file);
+  // Temporary files left by any process that died mid-flush, whatever its number.
+  for (const fs::path& folder : {folder_, file.parent_path()}) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string entry = it->path().filename().string();
+      if (entry.starts_with(file.filename().string() + ".tmp") && it->is_regular_file(ec)) doomed.push_back(it->path());
+    }
+    ec.clear();
+  }
   bool removedAny = false;
-  for (const fs::path& path : {filePath(), tempPath()}) {
-    std::error_code ec;
+  for (const fs::path& path : doomed) {
     if (fs::remove(path, ec)) {
       removedAny = true;
-    } else if (ec && ec != std::errc::not_a_directory) {  // no folder, so nothing to delete
+    } else if (ec) {
       logWarning("store: cannot delete " + path.string() + ": " + ec.message());
       return false;
     }
   }
-  return !removedAny || syncFolder(*files_, folder_);
+  return !removedAny || syncFolder(*files_, file.parent_path());
+}
+
+// A record that cannot be used is moved out of the way, so that the next flush cannot destroy
+// what the player had.
+bool LocalStore::moveAside(const std::string& what) {
+  const fs::path path = filePath();
+  std::error_code ec;
+  for (int n = 0; n < kMaxKeptAside; ++n) {
+    fs::path aside = path;
+    aside += n == 0 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+    if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+    fs::rename(path, aside, ec);
+    if (ec) break;
+    logWarning("store " + path.string() + ": " + what + "; kept aside as " + aside.string() +
+               " and starting with an empty record");
+    return true;
+  }
+  logWarning("store " + path.string() + ": " + what + "; starting with an empty record (it could not be kept aside" +
+             (ec ? ": " + ec.message() : std::string()) + ")");
+  return false;
 }
 
 void LocalStore::load() {
   const fs::path path = filePath();
-  auto reject = [&path](const std::string& what) {
-    logWarning("store " + path.string() + ": " + what + "; starting with an empty record");
-  };
-  // A record that cannot be read at all is moved out of the way, so that the next flush
-  // cannot destroy what the player had.
-  auto keepAside = [&path](const std::string& what) {
-    std::error_code ec;
-    for (int n = 0; n < kMaxKeptAside; ++n) {
-      fs::path aside = path;
-      aside += n == 0 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
-      if (fs::exists(aside, ec)) continue;
-      fs::rename(path, aside, ec);
-      if (!ec) {
-        logWarning("store " + path.string() + ": " + what + "; kept aside as " + aside.string() +
-                   " and starting with an empty record");
-        return;
-      }
-      break;
-    }
-    logWarning("store " + path.string() + ": " + what + "; starting with an empty record (it could not be kept aside)");
+  auto keepAside = [this, &path](const std::string& what) {
+    if (saving()) return (void)moveAside(what);
+    logWarning("store " + path.string() + ": " + what + "; left in place for the copy of the game that holds the folder");
   };
 
-  FileDescriptor fd(*files_, files_->open(path, O_RDONLY | O_CLOEXEC, 0));
+  // Without waiting: a named pipe or a device in the record's place would block a plain open
+  // before anything could look at what it is. Links are followed to the file they name.
+  FileDescriptor fd(*files_, files_->open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (!fd.valid()) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return;  // nothing saved yet
-    return reject("cannot open the file: " + errnoText(err));
+    if (err == ENOENT) return;  // nothing saved yet (or a link to a file not made yet)
+    if (err == ENOTDIR) return;  // no folder: nothing can be saved there either
+    return keepAside("cannot open the file: " + errnoText(err));
   }
   struct stat info {};
   std::string text;
-  if (files_->fstat(fd.get(), info) != 0 || !S_ISREG(info.st_mode)) return reject("not a regular file");
+  if (files_->fstat(fd.get(), info) != 0) return keepAside("cannot tell what the file is");
+  // A folder by that name was made by someone on purpose: it is left alone, and saves fail.
+  if (S_ISDIR(info.st_mode)) return logWarning("store " + path.string() + ": a folder stands where the record goes; nothing is saved until it is moved");
+  if (!S_ISREG(info.st_mode)) return keepAside(std::string("not a regular file but ") + fileKind(info.st_mode));
   if (info.st_size > kMaxRecordBytes) return keepAside("larger than any record (" + std::to_string(info.st_size) + " bytes)");
   if (!readAll(*files_, fd.get(), text)) {
     const int err = errno;
-    return reject("cannot read the file: " + errnoText(err));
+    return keepAside("cannot read the file: " + errnoText(err));
   }
 
   Json document;

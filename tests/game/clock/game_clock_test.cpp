@@ -27,9 +27,13 @@ TEST_F(GameClockTest, TheClockShowsMinutesAndSecondsAndScoresSevenASecond) {
   EXPECT_EQ(clockText(), "00:59");
   h.game().clock.gametimer();
   EXPECT_EQ(clockText(), "01:00");
-  main().timerunss = 5999;
+  main().timerunss = 5998;
   h.game().clock.gametimer();
-  EXPECT_EQ(clockText(), "100:00");
+  EXPECT_EQ(clockText(), "99:59");
+  const int score = main().score;
+  h.game().clock.gametimer();
+  EXPECT_EQ(clockText(), "99:59") << "the plate has room for two digits of minutes";
+  EXPECT_EQ(main().score, score);
 }
 
 TEST_F(GameClockTest, TheFinalPageStopsTheClockShowsTheScoreAndPlayAgainCountsFromZero) {

@@ -208,7 +208,8 @@ TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {
     if (key != "tyre") record.set(key, value);
   }
   record.set("pframe", 3);
-  record.set("lastFrame", 5.0);
+  record.set("lastFrame", 5.0);  // a whole number written as a fraction is still that number
+  record.set("bgf", 2.5);
   record.set("TopCount", 4);
   record.set("monopen", true);
 
@@ -224,7 +225,8 @@ TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {
   }
   expected["tyre"] = 1.5;
   expected["pframe"] = "f2";
-  expected["lastFrame"] = 9;
+  expected["lastFrame"] = 5;
+  expected["bgf"] = 1;
   expected["TopCount"] = 4.0;
   EXPECT_EQ(target.toJson(), expected);
 
@@ -235,7 +237,7 @@ TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {
     });
   };
   EXPECT_EQ(warned("pframe"), 1);
-  EXPECT_EQ(warned("lastFrame"), 1);
+  EXPECT_EQ(warned("bgf"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "runtime/services/service_doubles.hpp"
+#include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
 namespace qs {
@@ -102,13 +103,24 @@ TEST_F(LaunchRatingTest, WithoutANetworkItSaysSoAndAsksAtTheNextLaunch) {
 }
 
 TEST_F(LaunchRatingTest, ADamagedCountIsReadAsZero) {
-  {
-    LocalStore damaged(folder.path(), "rating");
-    damaged.set("launches", std::string("many"));
-    ASSERT_TRUE(damaged.flush());
+  // Each would overflow the count or the day arithmetic if taken as it stands.
+  const std::pair<const char*, StoreValue> damage[] = {
+      {"launches", std::string("many")}, {"launches", 2147483647}, {"launches", -5},
+      {"launches", 1e300},               {"firstSeen", -1e300},
+  };
+  for (const auto& [key, value] : damage) {
+    SCOPED_TRACE(key);
+    folder.reset();
+    {
+      LocalStore damaged(folder.path(), "rating");
+      damaged.set(key, value);
+      ASSERT_TRUE(damaged.flush());
+    }
+    test::LogCapture log;
+    launch();
+    EXPECT_EQ(std::get<int>(*store->get("launches")), 1);
+    EXPECT_TRUE(log.mentions(std::string("rating.json: ") + key)) << (log.lines.empty() ? "" : log.lines[0]);
   }
-  launch();
-  EXPECT_EQ(std::get<int>(*store->get("launches")), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -44,7 +45,8 @@ class LocalStoreTest : public ::testing::Test {
  protected:
 
   [[nodiscard]] fs::path recordPath() const { return dir_ / "progress.json"; }
-  [[nodiscard]] fs::path tempPath() const { return dir_ / "progress.json.tmp"; }
+  // Each process writes through a temporary file of its own.
+  [[nodiscard]] fs::path tempPath() const { return dir_ / ("progress.json.tmp-" + std::to_string(::getpid())); }
 
   test::TempFolder folder_;
   const fs::path& dir_ = folder_.path();
@@ -194,7 +196,7 @@ TEST_F(LocalStoreTest, FailedFlushLeavesTheDiskAsItWas) {
          LocalStore old(dir, "progress");
          old.set("old", 1);
          EXPECT_TRUE(old.flush());
-         fs::create_directory(dir / "progress.json.tmp");
+         fs::create_directory(dir / ("progress.json.tmp-" + std::to_string(::getpid())));
          return dir;
        }},
       {"record path is a folder, so the rename fails",

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ class CuttingFiles final : public FileOps {
     cached_.erase(path.filename());
     return ::unlink(path.c_str());
   }
+  int lockExclusive(int fd) override { return dead_ ? failed() : ::flock(fd, LOCK_EX | LOCK_NB); }
 
   [[nodiscard]] int steps() const { return steps_; }
   [[nodiscard]] const std::vector<std::string>& order() const { return order_; }
