@@ -24,7 +24,7 @@ add_custom_target(quarvel-icons ALL DEPENDS ${QS_ICON_PNGS})
 # The installed game finds its content beside itself, wherever the tree was installed to.
 set(QS_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/quarvel/assets)
 file(RELATIVE_PATH QS_ASSETS_FROM_PROGRAM /${CMAKE_INSTALL_BINDIR} /${QS_INSTALLED_ASSETS})
-target_compile_definitions(quarvel PRIVATE QS_ASSETS_FROM_PROGRAM="${QS_ASSETS_FROM_PROGRAM}")
+target_compile_definitions(quarvel PRIVATE QS_ASSETS_FROM_PROGRAM="${QS_ASSETS_FROM_PROGRAM}" QS_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS quarvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${QS_INSTALLED_ASSETS})

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "game/services/service_settings.hpp"
@@ -26,17 +27,21 @@ constexpr double kLongestStepMs = 250;  // after a stall the game slows rather t
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr double kNetworkPollMs = 2000;  // the kernel tells no one; look now and then
 constexpr int kIconSide = 64;
+constexpr const char* kTitle = "Quarvel Station";
 constexpr const char* kLogLevelVariable = "QUARVEL_LOG";
 constexpr const char* kUsage =
-    "usage: quarvel [--assets DIR] [--verbose] [--quit-after MS]\n"
+    "usage: quarvel [--assets DIR] [--verbose] [--quit-after MS] | --version | --help\n"
     "  --assets DIR     play the content in DIR instead of the installed one\n"
     "  --verbose        log debug lines too (as QUARVEL_LOG=debug does)\n"
-    "  --quit-after MS  close the game by itself after MS milliseconds, as a smoke test\n";
+    "  --quit-after MS  close the game by itself after MS milliseconds, as a smoke test\n"
+    "  --version        print the game's version\n"
+    "  --help           print this text\n";
 
 struct Options {
   std::optional<std::filesystem::path> assets;
   bool verbose = false;
   std::optional<double> quitAfterMs;
+  const char* answer = nullptr;  // printed instead of playing
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -46,6 +51,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--verbose") {
       o.verbose = true;
+    } else if (arg == "--version") {
+      o.answer = "quarvel " QS_VERSION "\n";
+    } else if (arg == "--help") {
+      o.answer = kUsage;
     } else if (arg == "--assets" && hasValue) {
       o.assets = argv[++i];
     } else if (arg == "--quit-after" && hasValue) {
@@ -112,6 +121,10 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  if (options->answer) {
+    std::cout << options->answer;
+    return 0;
+  }
   chooseLogLevel(options->verbose);
   const std::filesystem::path folder = storeFolder();
   if (!qs::setLogFile(folder / "quarvel.log")) qs::logWarning("cannot write the log file in " + folder.string());
@@ -121,11 +134,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     const qs::Library library = qs::Library::load(assets, problems);
     for (const auto& p : problems) qs::logError("library: " + p);
+    if (library.classes().empty())
+      throw std::runtime_error("no game content in " + assets.string() + "; name the game's assets folder with --assets DIR");
     qs::LocalStore windowStore(folder, qs::kWindowStoreName);
     const qs::WindowPlacement placement =
         qs::openingPlacement(windowStore, qs::SdlWindow::usableDisplaySize(),
                              {static_cast<int>(library.stageWidth), static_cast<int>(library.stageHeight)});
-    qs::SdlWindow window("Quarvel Station", placement.size.width, placement.size.height, placement.fullscreen);
+    qs::SdlWindow window(kTitle, placement.size.width, placement.size.height, placement.fullscreen);
     qs::SdlRasterizer rasterizer;
     showIcon(window, rasterizer, library);
     qs::SdlAudio audio(assets / "sounds");
@@ -142,6 +157,7 @@ int main(int argc, char** argv) {
     qs::Session session(library, &rasterizer, folder, audio, network, services);
     qs::Runtime& runtime = session.runtime;
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
+    if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 
     const double started = qs::SdlWindow::ticksMs();
     double last = started;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace qs {
 namespace {
@@ -22,10 +23,24 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
   return r;
 }
 
+// SDL falls back to drawing into memory when it finds no display at all; a game nobody can see
+// would then run on, so that counts as no display unless the player asked for it by name.
+void requireADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string chosen = driver ? driver : "";
+  if (chosen != "offscreen" && chosen != "dummy") return;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && chosen == asked) return;
+  throw std::runtime_error(
+      "no display to open the window on (DISPLAY and WAYLAND_DISPLAY name no running desktop); start the game "
+      "from a desktop session, or set SDL_VIDEODRIVER=offscreen to run it unseen");
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fullscreen)
     : libraries_(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS), graphics_(nullptr), windowed_{width, height} {
+  requireADisplay();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The click that brings the window to the front is also the player's first tap.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -109,6 +124,8 @@ void SdlWindow::keepScreenOn(bool on) {
   if (on) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
 }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlWindow::setIcon(const Image& icon) {
   if (icon.empty()) return;

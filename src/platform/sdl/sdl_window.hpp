@@ -30,6 +30,7 @@ class SdlWindow {
   void setHandCursor(bool hand);
   void keepScreenOn(bool on);
   void setIcon(const Image& icon);
+  void setTitle(const std::string& title);
   void setFullscreen(bool on);
   [[nodiscard]] bool fullscreen() const;
   // The size the window has, or had before it went to the whole screen: the one to reopen at.
