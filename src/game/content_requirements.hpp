@@ -16,6 +16,9 @@ std::vector<std::string> scenePlacementProblems(const Library& library);
 std::vector<ClassRequirement> placeRequirements();
 std::vector<ClassRequirement> fixtureRequirements();
 std::vector<ClassRequirement> lockRequirements();
+std::vector<ClassRequirement> puzzleRequirements();
+// What the content must hold although no code looks it up: clips that act by being made.
+std::vector<PlacementRequirement> authoredPlacements();
 
 // Every problem of the library against the whole game's code.
 std::vector<std::string> contentProblems(const Library& library);

@@ -89,7 +89,10 @@ void Clip::enterFrame(int frame) {
   if (class_->stopsAt(frame)) playing_ = false;
   // Keep this clip alive through its own actions, which may remove it from its parent.
   auto self = shared_from_this();
-  if (!syncChildren(frame, entry)) return;
+  makingFrame_ = true;
+  const bool complete = syncChildren(frame, entry);
+  makingFrame_ = false;
+  if (!complete) return;
   auto action = scripts_[static_cast<std::size_t>(frame)];
   if (action) action();
 }

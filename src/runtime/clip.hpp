@@ -26,6 +26,9 @@ class Clip : public Container {
   [[nodiscard]] int totalFrames() const { return class_->frames; }
   [[nodiscard]] std::string currentLabel() const { return class_->labelAt(frame_); }
   [[nodiscard]] bool isPlaying() const { return playing_; }
+  // True while the children of a newly entered frame are being made, before its action runs:
+  // what they do then happens in a frame whose other children may not be there yet.
+  [[nodiscard]] bool makingFrame() const { return makingFrame_; }
 
   // A goto to the frame already shown changes nothing and runs nothing (gotoAndStop still
   // stops, gotoAndPlay still plays). Frames outside the clip are clamped; an unknown label
@@ -65,6 +68,7 @@ class Clip : public Container {
   const ClipClass* class_;
   int frame_ = 0;
   bool playing_ = false;
+  bool makingFrame_ = false;
   std::uint64_t entries_ = 0;
   std::int64_t enteredAtUs_ = -1;
   std::vector<std::function<void()>> scripts_;

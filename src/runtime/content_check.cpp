@@ -37,6 +37,27 @@ std::vector<std::string> checkContent(const Library& library, const std::vector<
   return problems;
 }
 
+std::vector<std::string> checkPlacements(const Library& library, const std::vector<PlacementRequirement>& requirements) {
+  std::vector<std::string> problems;
+  for (const PlacementRequirement& req : requirements) {
+    if (!library.findClass(req.className)) problems.push_back("class '" + req.className + "' is missing from the library");
+    const ClipClass* holder = library.findClass(req.holder);
+    if (!holder) {
+      problems.push_back("class '" + req.holder + "' is missing from the library");
+      continue;
+    }
+    for (int frame = req.from; frame <= req.to; ++frame) {
+      const bool found = std::any_of(holder->children.begin(), holder->children.end(), [&](const ChildDef& c) {
+        return c.kind == ChildDef::Kind::Clip && c.ref == req.className && c.covers(frame);
+      });
+      if (!found)
+        problems.push_back("class '" + req.holder + "' holds no '" + req.className + "' on frame " +
+                           std::to_string(frame));
+    }
+  }
+  return problems;
+}
+
 namespace {
 
 Rect boundsOf(const Library& library, const ClipClass& cls, int frame, int depth) {

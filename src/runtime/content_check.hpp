@@ -24,9 +24,18 @@ struct ClassRequirement {
   std::vector<Instance> instances;
 };
 
+// A clip of one class that another class must hold on each of a run of frames, whatever its
+// instance name: content that acts by being made, which no code looks up.
+struct PlacementRequirement {
+  std::string holder;
+  std::string className;
+  int from, to;
+};
+
 // Checks the library against the requirements; every problem names the class and what is
 // missing. Instances are looked up among the children placed on that frame.
 std::vector<std::string> checkContent(const Library& library, const std::vector<ClassRequirement>& requirements);
+std::vector<std::string> checkPlacements(const Library& library, const std::vector<PlacementRequirement>& requirements);
 
 // What a class draws on one of its frames, in its own coordinates, from the library alone.
 Rect classBounds(const Library& library, const std::string& className, int frame = 1);

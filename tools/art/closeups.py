@@ -192,6 +192,7 @@ class CloseUp:
     panel_parts: Optional[Callable] = None    # (closeup) -> clip children inside the panel
     clue_area: Optional[tuple] = None         # the empty area left for the clue, in board coordinates
     look_over: list = field(default_factory=list)   # parts laid over the spot's look, under the panel
+    beside: list = field(default_factory=list)      # (class, name, stage point, scale): more panels, on the open frame
 
     @property
     def spot(self):
@@ -712,7 +713,9 @@ CLOSEUPS = [
            [], panel_draw=valve_flange, panel_parts=lambda c: [("Symbol51_346", None, CONTENT_MIDDLE)]),
     solved("Symbol83_353", (-334.55, 9.45), "Symbol191_355", "Colour button lock", 22,
            Opening("flap", "the button panel drops open on its foot", face=DEEP),
-           [Pick("sk1", 36, 0, 2)]),
+           [Pick("sk1", 36, 0, 2)],
+           # The lock's second panel, small on the wall beside the board: either one opens it.
+           beside=[("Symbol191_361", "second", (741, 240), 0.2)]),
     solved("Symbol32_400", (-251.45, -37.9), "Symbol194_402", "Keypad lock", 20,
            Opening("door-right", "the keypad box swings open", face=STEEL_DARK),
            [Pick("ct", 5, 0, 8)]),
@@ -813,6 +816,14 @@ def panel_child(c, frame):
     return {"name": "mc", "clip": c.panel, "from": frame, "to": frame, "scaleX": 0, "scaleY": 0, "alpha": 0}
 
 
+def beside_children(c, frame):
+    """Panels that stand still beside the zoomed one, their boards centred on a stage point."""
+    view, t = c.spot
+    px, py = c.board_at
+    return [{"name": name, "clip": cls, "x": round(sx - t.x - k * px, 2), "y": round(sy - t.y - k * py, 2),
+             "scaleX": k, "scaleY": k, "from": frame, "to": frame} for cls, name, (sx, sy), k in c.beside]
+
+
 def look_part(c, span):
     view, t = c.spot
     return Part(views.thing_picture(view, t), span=span)
@@ -887,6 +898,7 @@ def closeup_class(c):
         return {"frames": 2, "children": [look_part(c, None).json(2)] + [p.json(2) for p in c.look_over] +
                 [panel_child(c, 2)]}
     children = [p.json(c.last) for p in solved_parts(c)]
+    children += beside_children(c, 2)
     children.append(panel_child(c, 2))
     return {"frames": c.last, "labels": {"s1": 3, "s2": c.last}, "children": children}
 

@@ -430,7 +430,8 @@ def faces_text(lock):
 
 def where(panel):
     if panel == "Symbol191_361":
-        return "none", "a second panel of the colour lock, without a close button; it stands in no view"
+        return ("\"f1\" `m7`", "a second, small panel of the colour lock beside the first in the open colour "
+                "close-up, without a close button")
     view, t = closeup_of(panel).spot
     return f"\"{view.label}\" `{t.name}`", t.sees
 

@@ -60,6 +60,9 @@ def main():
             text_field("DejaVuSans", 17, CREAM, left + 30, top + 96, BOARD_W - 64, 60,
                        "The game waits here until the network is back.", align="center", wrap=True,
                        name="message")]},
+        # Draws nothing: made with the views, it runs the network check, so a game begun or
+        # continued while offline is paused as one that loses the network is.
+        "Symbol6copy2_298": {"frames": 1, "children": []},
         "PopupYesButton": button_class("button_red", "Leave"),
         "PopupNoButton": button_class("button_green", "Stay"),
         "morebg_7_9": {"frames": 1, "children": [

@@ -626,7 +626,9 @@ def main():
                                         {"frame": 2, "alpha": 0, "tween": True},
                                         {"frame": 5, "alpha": 1, "tween": True},
                                         {"frame": 11, "alpha": 0}]),
-        "BlackTweenCover": cover_class(8, [{"frame": 1, "alpha": 1, "tween": True},
+        # Opaque on frame 2 too: the next view is first seen from black, then uncovered.
+        "BlackTweenCover": cover_class(8, [{"frame": 1, "alpha": 1},
+                                           {"frame": 2, "alpha": 1, "tween": True},
                                            {"frame": 8, "alpha": 0}]),
         "CoverSheet": {"frames": 1, "children": [picture("common/black")]},
         "TitleBackdrop": title_backdrop_class(),

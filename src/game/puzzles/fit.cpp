@@ -33,11 +33,7 @@ constexpr const char* kDown = "on_downs";
 
 }  // namespace
 
-const FitRow* findFitRow(const std::string& className) {
-  for (const FitRow& s : kFitRows)
-    if (s.className == className) return &s;
-  return nullptr;
-}
+std::span<const FitRow> fitTable() { return kFitRows; }
 
 FitPuzzle::FitPuzzle(Clip& clip, Game& game, const FitRow& row) : clip_(clip), game_(game), row_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });

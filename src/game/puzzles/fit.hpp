@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ class FitPuzzle : public Behaviour {
   Point grab_{};
 };
 
-const FitRow* findFitRow(const std::string& className);
+std::span<const FitRow> fitTable();
 
 void registerFitBehaviours(Game& game);
 

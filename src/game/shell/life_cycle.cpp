@@ -72,7 +72,8 @@ void MainTimeline::isConnectionOn() {
   vars.monVal = true;
   game_.sound.stopAllSounds();
   game_.clock.stop();
-  game_.runtime.clearTimer(popupTimer_);
+  // Counted from the first check that found no connection: later ones do not put it off.
+  if (popupTimer_) return;
   popupTimer_ = game_.runtime.setTimeout(clip_, kPopupDelayMs, [this] {
     popupTimer_ = 0;
     if (DisplayObject* popup = control("popUp")) popup->visible = true;
@@ -82,6 +83,7 @@ void MainTimeline::isConnectionOn() {
 void MainTimeline::handleActivate() { game_.runtime.app().keepAwake = true; }
 
 void MainTimeline::handleDeactivate() {
+  game_.runtime.app().keepAwake = false;
   if (gametimeStart) {
     game_.sound.stopAllSounds();
     timedeactive = true;

@@ -198,7 +198,9 @@ void MainTimeline::armControls() {
 }
 
 void MainTimeline::showArrivalArrows() {
-  if (exitPlaying) return;
+  // A layer that hands a saved close-up back while the view is being made comes before the
+  // arrows; the arrival decides them once the view is whole.
+  if (exitPlaying || clip_.makingFrame()) return;
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
   // A close-up may hand the view back while the view is still being built, before the arrows
   // are on it (a saved close-up found solved); the arrival then shows them itself.
@@ -207,10 +209,9 @@ void MainTimeline::showArrivalArrows() {
 }
 
 void MainTimeline::hideArrows() {
-  // A layer that re-opens a saved close-up does so while the view is still being built, before
-  // the arrows are on it; the arrival hides them again and reports any the content lacks.
+  if (clip_.makingFrame()) return;
   for (Arrow a : kArrows)
-    if (DisplayObject* o = clip_.child(arrowName(a))) o->visible = false;
+    if (DisplayObject* o = control(arrowName(a))) o->visible = false;
 }
 
 void MainTimeline::move(Arrow arrow) {
@@ -218,8 +219,11 @@ void MainTimeline::move(Arrow arrow) {
   const auto to = destination(clip_.currentLabel(), arrow);
   if (!to) return;
   DisabledFunc();
-  Clip* cover = controlClip("BlackTween");
-  if (cover) cover->visible = true;
+  // The cover rests uncovered after its last fade, so it is shown from its opaque first frame.
+  if (Clip* cover = controlClip("BlackTween")) {
+    cover->gotoAndStop(1);
+    cover->visible = true;
+  }
   // The pictures of the next view are made while the cover waits.
   game_.runtime.foresee(clip_, *to);
   game_.runtime.setTimeout(clip_, kViewCoverMs, [this, target = *to] {

@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "game/shell/main_timeline.hpp"
+#include "game/shell/network_check_clip.hpp"
 #include "game/shell/shell_behaviours.hpp"
 #include "game/shell/title_snow.hpp"
 
@@ -37,6 +38,7 @@ void registerShellBehaviours(Game& game) {
   r.add("Ads", [&game](Clip& c) { return std::make_unique<MainTimeline>(c, game); });
   r.add("waedsads_53", [&game](Clip& c) { return std::make_unique<TitleCover>(c, game); });
   r.add("Symbol1copy173_1", [&game](Clip& c) { return std::make_unique<LoadingAnimation>(c, game); });
+  r.add("Symbol6copy2_298", [&game](Clip& c) { return std::make_unique<NetworkCheckClip>(c, game); });
   r.add("TitleSnow", [&game](Clip& c) { return std::make_unique<TitleSnow>(c, game); });
 }
 

@@ -158,11 +158,12 @@ TEST_F(SequenceLockTest, TheRelayBoardUnlightsEveryButtonOnAMismatch) {
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(part(row + std::to_string(k)).currentFrame(), 1) << row << k;
 }
 
-TEST_F(SequenceLockTest, TheColourPanelWithoutACloseButtonWorksInsideTheColourCloseUp) {
+TEST_F(SequenceLockTest, TheSecondColourPanelStandsInTheOpenColourCloseUpAndOpensIt) {
   openCase(colours(), true);
-  Clip& second = host("Symbol191_361", "second");
-  EXPECT_EQ(second.child("cls"), nullptr);
-  harness->advance(10);
+  Clip* second = clip("layer.m7.second");
+  ASSERT_NE(second, nullptr) << "the content places it beside the first";
+  EXPECT_EQ(second->className(), "Symbol191_361");
+  EXPECT_EQ(second->child("cls"), nullptr);
   for (const char* b : colours().presses) ASSERT_EQ(harness->tap("layer.m7.second." + std::string(b)), "") << b;
   EXPECT_TRUE(flag("colors_used"));
   EXPECT_EQ(closeUpClip().currentLabel(), "s1");

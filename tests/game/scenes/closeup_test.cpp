@@ -53,12 +53,15 @@ TEST_F(CloseUpTest, TheSolvedSequenceHandsTheViewBackThenRestsOnS2) {
   EXPECT_TRUE(shown("layer.m5.sk1"));
 }
 
-TEST_F(CloseUpTest, ReopeningASpotSolvedAfterItWasSavedOpenGivesTheViewBack) {
+TEST_F(CloseUpTest, ReopeningASpotSolvedAfterItWasSavedOpenGivesTheViewBackAndReportsNothing) {
+  test::LogCapture log;
   continueWith({{"lastFrame", kMain}, {"TopCount", 5.0}, {"num_396_used", true}});
   EXPECT_EQ(spot(5).currentLabel(), "s2");
   EXPECT_EQ(harness->game().vars.TopCount, 0);
   EXPECT_TRUE(shown("Left_btn"));
+  EXPECT_TRUE(shown("Right_btn"));
   EXPECT_FALSE(locked());
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
 TEST_F(CloseUpTest, ASpotSavedOpenComesBackOpenWithTheArrowsHiddenAndNothingReportedMissing) {

@@ -46,6 +46,52 @@ TEST_F(LifeCycleTest, ANetworkBackWithinTwoSecondsNeverShowsThePopup) {
   EXPECT_TRUE(clockRuns());
 }
 
+TEST_F(LifeCycleTest, FurtherChecksWithoutANetworkDoNotPutThePopupOff) {
+  Harness& h = startInMain();
+  h.setNetwork(false);
+  h.advance(1500);
+  h.runtime().app().raise(AppEvent::NetworkChange);  // still down
+  h.advance(499);
+  EXPECT_FALSE(shown("popUp"));
+  h.advance(1);
+  EXPECT_TRUE(shown("popUp")) << "2000 ms after the first check that found no network";
+}
+
+// Nothing changes on the network when a game begins; the check made with the views finds it
+// down all the same.
+TEST_F(LifeCycleTest, AGameBegunOrContinuedOfflineIsPaused) {
+  for (const bool continued : {false, true}) {
+    SCOPED_TRACE(continued ? "continued" : "begun");
+    Harness& h = continued ? startInMain() : startAtTitle();
+    if (continued) {
+      main().saveFun();
+      h.network().up = false;
+      continueAfterRestart();
+    } else {
+      h.setNetwork(false);
+      playIntoMain();
+    }
+    EXPECT_TRUE(h.game().vars.monVal);
+    EXPECT_FALSE(clockRuns());
+    EXPECT_EQ(h.audio().loopsPlaying(), 0);
+    h.advance(2000);
+    EXPECT_TRUE(shown("popUp"));
+    h.setNetwork(true);
+    EXPECT_FALSE(shown("popUp"));
+    EXPECT_TRUE(clockRuns());
+  }
+}
+
+TEST_F(LifeCycleTest, TheScreenIsKeptOnOnlyWhileTheGameIsInFront) {
+  Harness& h = startInMain();
+  AppEvents& app = h.runtime().app();
+  for (const auto& [event, awake] : {std::pair{AppEvent::Activate, true}, std::pair{AppEvent::Deactivate, false},
+                                     std::pair{AppEvent::Activate, true}}) {
+    app.raise(event);
+    EXPECT_EQ(app.keepAwake, awake);
+  }
+}
+
 TEST_F(LifeCycleTest, NoResumeWhileThePanelOrThePromptIsOpenOrOnceTheWayOutIsOpen) {
   struct Case {
     const char* what;

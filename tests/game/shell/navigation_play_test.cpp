@@ -53,6 +53,24 @@ TEST_F(NavigationPlayTest, AMoveCoversTheViewLocksInputAndChangesAfter200Ms) {
   EXPECT_EQ(h.main().currentLabel(), "f1");
 }
 
+TEST_F(NavigationPlayTest, EveryMoveCoversTheOldViewAndUncoversTheNewOneFromBlack) {
+  Harness& h = startInMain();
+  const auto coverOpacity = [&] {
+    DisplayObject* cover = h.find("BlackTween", nullptr);
+    DisplayObject* sheet = h.find("BlackTween.cover", nullptr);
+    return shown("BlackTween.cover") ? cover->alpha * sheet->alpha : 0.0;
+  };
+  for (const char* arrow : {"Right_btn", "Right_btn", "Left_btn", "Left_btn"}) {
+    SCOPED_TRACE(arrow);
+    ASSERT_EQ(h.tap(arrow), "");
+    EXPECT_DOUBLE_EQ(coverOpacity(), 1.0) << "the old view is covered while input is locked";
+    h.advance(200);
+    EXPECT_DOUBLE_EQ(coverOpacity(), 1.0) << "the new view is first seen from black";
+    ASSERT_TRUE(h.settle());
+    EXPECT_DOUBLE_EQ(coverOpacity(), 0.0);
+  }
+}
+
 TEST_F(NavigationPlayTest, GatedArrowsStayHiddenUntilTheirFlagsAndDeadEndsOnlyClick) {
   Harness& h = startInMain();
   for (const char* arrow : {"Left_btn", "Up_btn", "Right_btn", "Up_btn"}) walk(arrow);

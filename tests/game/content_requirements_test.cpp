@@ -1,0 +1,55 @@
+#include "game/content_requirements.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace qs {
+namespace {
+
+struct LostChild {
+  const char* what;
+  const char* holder;
+  const char* childClass;  // the child is found by its class when this is set...
+  const char* childName;   // ...and by its instance name otherwise
+  const char* reported;
+};
+
+// Content the game needs, each piece taken away alone: the validator must name what is gone.
+const LostChild kLostChildren[] = {
+    {"NetworkCheckClip", "Ads", "Symbol6copy2_298", nullptr, "class 'Ads' holds no 'Symbol6copy2_298' on frame 4"},
+    {"SecondColourPanel", "Symbol83_353", "Symbol191_361", nullptr,
+     "class 'Symbol83_353' holds no 'Symbol191_361' on frame 2"},
+    {"SlidingGate", "Symbol245_647", nullptr, "m1", "class 'Symbol245_647' has no 'm1' on frame 1"},
+    {"FinalWheelFitted", "Symbol200_483", nullptr, "wh", "class 'Symbol200_483' has no 'wh' on frame 2"},
+    {"NumbersBoardCell", "Symbol1copy7_575", nullptr, "m18", "class 'Symbol1copy7_575' has no 'm18' on frame 2"},
+    {"DotsBoardCell", "Symbol214_668", nullptr, "m24", "class 'Symbol214_668' has no 'm24' on frame 1"},
+};
+
+void PrintTo(const LostChild& c, std::ostream* os) { *os << c.what; }
+
+class LostContent : public ::testing::TestWithParam<LostChild> {};
+
+TEST_P(LostContent, IsReportedByTheValidator) {
+  const LostChild& c = GetParam();
+  std::vector<std::string> problems;
+  Library library = Library::load(QS_DEFAULT_ASSETS, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ASSERT_TRUE(game::contentProblems(library).empty()) << "the library as it is";
+  ClipClass damaged = *library.findClass(c.holder);
+  std::erase_if(damaged.children, [&](const ChildDef& child) {
+    return c.childClass ? child.ref == c.childClass : child.name == c.childName;
+  });
+  library.addClass(std::move(damaged));
+  problems = game::contentProblems(library);
+  EXPECT_NE(std::find(problems.begin(), problems.end(), c.reported), problems.end())
+      << (problems.empty() ? "no problem found" : problems.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LostContent, ::testing::ValuesIn(kLostChildren),
+                         [](const auto& param) { return std::string(param.param.what); });
+
+}  // namespace
+}  // namespace qs
