@@ -38,7 +38,10 @@ void InventoryBar::mov_dwn() {
 void InventoryBar::scrollBy(double dx) {
   MainTimeline& main = game_.main();
   main.DisabledFunc();
-  scrollTo(strip()->x + dx, kScrollMs, [&main] { main.EnabledFunc(); });
+  // From a page, whatever the strip shows now: a press that comes while the strip still moves
+  // (another sequence let input through) must not leave it resting between two pages.
+  const double page = std::round((strip()->x + dx) / kPageWidth) * kPageWidth;
+  scrollTo(page, kScrollMs, [&main] { main.EnabledFunc(); });
 }
 
 void InventoryBar::scrollTo(double x, double ms, std::function<void()> done) {

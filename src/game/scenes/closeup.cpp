@@ -60,6 +60,7 @@ void CloseUp::on_open() {
     if (SceneLayer* l = layer()) l->endFun1();
     return;
   }
+  closing_ = false;
   mc->scaleX = mc->scaleY = 0;
   mc->alpha = 0;
   mc->x = mc->y = 0;
@@ -81,6 +82,11 @@ void CloseUp::efun1() {
 }
 
 void CloseUp::on_close() {
+  // One close per opening: the final wheel closes its close-up itself a moment after it
+  // turns, and a tap on the close button in between must not close it, or start the way
+  // out, a second time.
+  if (closing_) return;
+  closing_ = true;
   game_.main().playSound("button");
   if (DisplayObject* mc = panel())
     game_.runtime.tween(mc->shared_from_this(), {.alpha = 0.0, .scaleX = 0.0, .scaleY = 0.0, .x = 0.0, .y = 0.0},

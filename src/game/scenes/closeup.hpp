@@ -42,6 +42,7 @@ class CloseUp : public Behaviour {
   Clip& clip_;
   Game& game_;
   const CloseUpRow& row_;
+  bool closing_ = false;
 };
 
 // The close-ups and the scene layers that hold them.

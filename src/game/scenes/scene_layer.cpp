@@ -80,6 +80,7 @@ void SceneLayer::clipFuns1() {
   const int open = static_cast<int>(game_.vars.TopCount);
   if (open >= 1 && open <= static_cast<int>(state_.size())) {
     if (reopens(open)) {
+      owner_ = open;
       game_.main().hideArrows();
       game_.vars.HitClip = true;
       if (Clip* c = spot(open)) {
@@ -105,6 +106,9 @@ void SceneLayer::clipFuns1() {
 }
 
 void SceneLayer::spotClicked(int n) {
+  // One close-up at a time: the other spots keep their handlers while one opens, is open or
+  // closes, and input is not always locked then (a close, another sequence's unlock).
+  if (owner_ != 0) return;
   // A handler stays attached after its spot is done, so it asks again.
   if (!opensNow(n)) return;
   Clip* c = spot(n);
@@ -116,6 +120,7 @@ void SceneLayer::spotClicked(int n) {
   game_.main().DisabledFunc();
   game_.vars.HitClip = true;
   state_[static_cast<std::size_t>(n - 1)].select = true;
+  owner_ = n;
   game_.runtime.setTimeout(clip_, kOpenDelayMs, [this, n] { openSpot(n); });
 }
 
@@ -160,6 +165,7 @@ void SceneLayer::endFun() {
   restoreDepths();
   for (int n = 1; n <= static_cast<int>(state_.size()); ++n)
     if (Clip* c = spot(n)) c->gotoAndStop(1);
+  owner_ = 0;
   game_.vars.TopCount = 0;
   game_.vars.HitClip = false;
   clipFuns1();
@@ -168,6 +174,7 @@ void SceneLayer::endFun() {
 void SceneLayer::endFun1() {
   restoreDepths();
   game_.main().showArrivalArrows();
+  owner_ = 0;
   game_.vars.TopCount = 0;
   game_.vars.HitClip = false;
   clipFuns1();

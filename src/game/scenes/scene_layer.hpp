@@ -54,6 +54,9 @@ class SceneLayer : public Behaviour {
   Game& game_;
   const LayerRow& row_;
   std::vector<SpotState> state_;
+  // The spot whose close-up has the view, from its tap (or its re-opening) until the view is
+  // handed back; 0 while the view is the player's.
+  int owner_ = 0;
 };
 
 }  // namespace qs::game

@@ -74,6 +74,9 @@ void MainTimeline::initialiseGameFields() {
   ef_mut = false;
   total = 36;
   exitPlaying = false;
+  // A pause of the game that ended is no pause of the next: a deactivation on the way out
+  // is never resumed there, for the final page stops the game's time first.
+  timedeactive = false;
 }
 
 void MainTimeline::startUp() {
@@ -83,7 +86,6 @@ void MainTimeline::startUp() {
   clip_.stop();
   gameStatus = false;
   gametimeStart = false;
-  timedeactive = false;
   initialiseGameFields();
   blow = kWhiteGlow;
   glow = kYellowGlow;
@@ -202,10 +204,8 @@ void MainTimeline::showArrivalArrows() {
   // arrows; the arrival decides them once the view is whole.
   if (exitPlaying || clip_.makingFrame()) return;
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
-  // A close-up may hand the view back while the view is still being built, before the arrows
-  // are on it (a saved close-up found solved); the arrival then shows them itself.
   for (Arrow a : kArrows)
-    if (DisplayObject* o = clip_.child(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
+    if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
 }
 
 void MainTimeline::hideArrows() {
