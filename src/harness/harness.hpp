@@ -71,11 +71,12 @@ class Harness {
   // Ends the process as if killed and starts a new one on the same store.
   void restart();
   void setNetwork(bool up);
+  // A point where a press reaches the object through the hit test; nothing when it is covered.
+  std::optional<Point> reachablePoint(DisplayObject& object);
   [[nodiscard]] bool networkUp() const { return network_.up; }
   ManualNetwork& network() { return network_; }
 
  private:
-  std::optional<Point> reachablePoint(DisplayObject& object);
   void stepFrame();
   Graphics& graphics();
   // A new process on the store: its session, its renderer, and the launch told.
