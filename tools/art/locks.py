@@ -28,6 +28,8 @@ from palette import (AMBER, BRASS_DARK, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT
 FACE_R = 50          # faces are drawn on a disc of this radius and scaled to their dial
 INK = NIGHT
 HINT_SIZE = 13
+# The rule of a lock stands out under its plate, where the eye goes when a try fails.
+RULE_SIZE = 16
 DIAL_HINT = "Dials turn one way only: close the box to start again."
 KEY_HINT = "Press in order: a wrong press starts the entry again."
 
@@ -131,7 +133,8 @@ PLATE = {
 # The plate each panel's content stands on, from the content box's middle; the hint line, where
 # there is one, goes below it. The busier layouts fill the whole box and go without a hint.
 PLATE_BOX = (-250, -108, 500, 190)
-FULL_BOX = (-250, -118, 500, 236)
+# A tall plate leaves room under it for its rule above the panel's frame.
+FULL_BOX = (-250, -124, 500, 226)
 PLATE_BOXES = {"Symbol194_402": FULL_BOX, "Symbol198_463": FULL_BOX, "Symbol216_690": FULL_BOX,
                "Symbol68_419": (-250, -118, 500, 212)}
 
@@ -158,9 +161,10 @@ def panel_frame(c, extra_children, frames=1, close=True, hint=DIAL_HINT, hint_sp
     children = [picture("closeups/panels/board", px, py), picture(f"locks/plates/{c.panel}", mx, my)]
     children += extra_children
     if hint:
-        x, y, w, h = plate_box(c.panel)
-        hy = my + y + h + 6
-        line = text_field(FONT_BODY, HINT_SIZE, CREAM, mx - 250, hy, 500, 36, hint, align="center", wrap=True)
+        box = plate_box(c.panel)
+        x, y, w, h = box
+        hy = my + y + h + (2 if box is FULL_BOX else 6)
+        line = text_field(FONT_LABEL, RULE_SIZE, AMBER, mx - 250, hy, 500, 36, hint, align="center", wrap=True)
         if hint_span:
             line.update({"from": hint_span[0], "to": hint_span[1]})
         children.append(line)
@@ -275,8 +279,9 @@ def draw_dot_key(g):
             ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.4)]
 
 
-def placed_buttons(c, layout, cls, dy=0):
-    return [{"name": name, "clip": cls, **at(c, x, y + dy)} for name, (x, y) in layout.items()]
+def placed_buttons(c, layout, cls, dy=0, squeeze=1.0):
+    """The buttons where the layout puts them, pressed closer in height by `squeeze`."""
+    return [{"name": name, "clip": cls, **at(c, x, y * squeeze + dy)} for name, (x, y) in layout.items()]
 
 
 def relay_signs(g):
@@ -295,14 +300,14 @@ def sequence_panels():
         "Symbol191_361": colour_lock(False),
     }
     c = closeup_of("Symbol194_402")
-    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_stud", -16),
-                                       hint=None)
+    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_stud", -20, 0.9),
+                                       hint=KEY_HINT)
     c = closeup_of("Symbol198_463")
-    out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -4), hint=None)
+    out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -10), hint=KEY_HINT)
     c = closeup_of("Symbol202_491")
     out["Symbol202_491"] = panel_frame(c, placed_buttons(c, codes.RELAY_AT, "Symbol202_491_key"), hint=KEY_HINT)
     c = closeup_of("Symbol216_690")
-    out["Symbol216_690"] = panel_frame(c, placed_buttons(c, codes.DOT_KEYS, "Symbol216_690_key", -4), hint=None)
+    out["Symbol216_690"] = panel_frame(c, placed_buttons(c, codes.DOT_KEYS, "Symbol216_690_key", -14, 0.85), hint=KEY_HINT)
     return out
 
 

@@ -393,7 +393,7 @@ ROSE_R = 96
 ROSE_AT = (-120, 0)
 LAMP_ROW_Y = -20
 LAMP_XS = [36, 96, 156, 216]
-SWING_AT = (130, 74)
+SWING_AT = (84, 74)
 
 
 def rose(g, numbers=True):
@@ -444,11 +444,13 @@ def needle_lamp(lit):
 
 
 def swing_button(g):
+    """Each press swings the needle on to the next number of the clue and lights its lamp, so
+    the button is drawn as a step on: play-to-the-next, not a reset."""
     body = [circle(2, 3, 30, SOOT, opacity=0.45), circle(0, 0, 30, brass_fill(g, -30, 30), stroke=BRASS_DARK,
                                                          stroke_width=2),
-            circle(0, 0, 22, ENAMEL_RED)]
-    body.append(path("M-11 -6A13 13 0 1 1 -6 10", "none", stroke=CREAM, stroke_width=4, stroke_linecap="round"))
-    body.append(polygon([(-18, -10), (-4, -12), (-12, 2)], CREAM))
+            circle(0, 0, 22, TILE_GREEN)]
+    body.append(polygon([(-10, -11), (6, 0), (-10, 11)], CREAM))
+    body.append(rect(8, -11, 4, 22, CREAM, rx=1))
     return body
 
 
@@ -806,6 +808,8 @@ def needle_place(classes, ring):
         content.append(text_field(FONT_TITLE, 22, CREAM, mx + lx - 20, my + LAMP_ROW_Y + 30, 40, 30, str(k + 1),
                                   align="center"))
     content.append(child(button, mx + SWING_AT[0], my + SWING_AT[1], name="mm", clip=True, span=(2, 2)))
+    content.append(text_field(FONT_LABEL, 16, CREAM, mx + SWING_AT[0] + 38, my + SWING_AT[1] - 11, 112, 22,
+                              "next number") | {"from": 2, "to": 2})
     classes[cls] = whole_panel(cls, 2, content)
 
 

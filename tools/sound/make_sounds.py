@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Synthesizes the game's sounds: three short effects and the music loop.
+"""Synthesizes the game's sounds: four short effects and the music loop.
 
 Everything is built from sines and seeded noise, so the same script always writes the same
 bytes. Run from the repository root:
 
     python3 tools/sound/make_sounds.py
 
-It rewrites assets/sounds/{button,numtext,object,bgSound}.wav (mono, 16-bit, 22050 Hz); edit
+It rewrites assets/sounds/{button,numtext,object,refuse,bgSound}.wav (mono, 16-bit, 22050 Hz); edit
 this script, not its output.
 """
 
@@ -109,6 +109,19 @@ def numtext(rng):
                   [(1.0, 1.0, 0.008), (2.71, 0.25, 0.004)],
                   glide=0.06, glide_time=0.002, contact_level=0.5, contact_cutoff=5000, rng=rng)
     return normalize(fade_edges(tick, 0.001, 0.010), EFFECT_PEAK_DB - 1.0)
+
+
+def refuse(rng):
+    # Two dull knocks, the second lower: a try that does not take, without a buzzer's scold.
+    out = [0.0] * samples(0.20)
+    for start, base in ((0.0, 210.0), (0.085, 160.0)):
+        knock = struck(0.100, base, [(1.0, 1.0, 0.028), (1.9, 0.3, 0.012)],
+                       glide=0.08, glide_time=0.004, contact_level=0.6, contact_cutoff=1200, rng=rng)
+        at = samples(start)
+        for i, v in enumerate(knock):
+            if at + i < len(out):
+                out[at + i] += v
+    return normalize(fade_edges(out, 0.0015, 0.02), EFFECT_PEAK_DB - 2.0)
 
 
 def chime():
@@ -297,6 +310,7 @@ def main():
     write_wav("numtext", numtext(rng))
     write_wav("object", chime())
     write_wav("bgSound", music(rng))
+    write_wav("refuse", refuse(rng))
 
 
 if __name__ == "__main__":

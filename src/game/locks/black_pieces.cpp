@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/locks/lock_panel.hpp"
 #include "game/places/group_test.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -63,7 +64,10 @@ void BlackPiecePanel::clickfun() {
 
 void BlackPiecePanel::w1_fun1() {
   MyVar& v = game_.vars;
-  if (!game_.inventory.isSelected(kItem) || v.IconCount4 < 1) return;
+  if (!game_.inventory.isSelected(kItem) || v.IconCount4 < 1) {
+    if (Clip* place = part("w1")) answerNo(game_, *place);
+    return;
+  }
   game_.main().playSound("numtext");
   if (!v.black_hitted1) {
     seat(v.black_hitted1, "b1");

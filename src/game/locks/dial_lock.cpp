@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/locks/lock_panel.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -33,6 +34,9 @@ void DialLock::DiscountFun() {
 void DialLock::FunCall(Clip& tapped) {
   game_.main().playSound("numtext");
   dclip_ = &tapped;
+  // A dial at its end cannot turn on; it says so where the player looks.
+  if (tapped.currentFrame() >= tapped.totalFrames()) answerNo(game_, tapped);
+  else answerPress(game_, tapped);
   tapped.nextFrame();
   DiscountFunDone();
 }

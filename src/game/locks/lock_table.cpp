@@ -49,7 +49,7 @@ const std::vector<SequenceLockRow>& sequenceLockTable() {
       {"Symbol198_463", numbered("m", 16), "m1m2m3m4m5m9m10m11m12m16", "box_seen", "box_used", &I::paper_used5_fun, 100,
        true},
       {"Symbol202_491", relayButtons(), "m1m7m2m4m5m9m10m12n2n8n4n1n5n7n6n12s1s8s3s11s4s10s5s7", "paper_seen",
-       "paper_used", &I::paper_used3_fun, 100, true, true},
+       "paper_used", &I::paper_used3_fun, 100, true},
       {"Symbol216_690", numbered("m", 8), "m1m2m3m4m5m6m7m8", "dots_seen", "dots_used"},
   };
   return table;

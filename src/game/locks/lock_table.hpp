@@ -28,8 +28,8 @@ struct SequenceLockRow {
   std::string solvedFlag;
   SpendFunction spend = nullptr;
   double startDelayMs = 10;
+  // A pressed key lights; a press that breaks the entry puts every key out again.
   bool lightsPressed = false;
-  bool mismatchUnlightsAll = false;
 };
 
 const std::vector<DialLockRow>& dialLockTable();

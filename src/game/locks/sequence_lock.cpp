@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/locks/lock_panel.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -38,24 +39,30 @@ void SequenceLock::fun13(Clip& pressed) {
   clip2_ = &pressed;
   if (row_.lightsPressed) pressed.gotoAndStop(2);
   strr_ += pressed.name;
-  compare();
+  // A press that solves the lock takes the panel away; the key answers only if it is still there.
+  Game& game = game_;
+  const auto key = pressed.weak_from_this();
+  const bool kept = compare();
+  if (auto still = key.lock(); still && still->onStage()) kept ? answerPress(game, *still) : answerNo(game, *still);
 }
 
-void SequenceLock::compare() {
+bool SequenceLock::compare() {
   for (std::size_t i = 0; i < strr_.size(); ++i) {
     if (i >= strr1_.size() || strr_[i] != strr1_[i]) {
       strr_.clear();
-      if (row_.mismatchUnlightsAll) unlightAll();
-      return;
+      // Keys left lit would show an entry that is gone.
+      if (row_.lightsPressed) unlightAll();
+      return false;
     }
     if (strr_ == strr1_ && flag(row_.clueFlag) && !flag(row_.solvedFlag)) {
       if (row_.spend) (game_.inventory.*row_.spend)();
       flag(row_.solvedFlag) = true;
       // The solved sequence takes the panel, and this lock with it, off the display list.
       if (CloseUp* closeUp = closeUpHolding(clip_)) closeUp->solve();
-      return;
+      return true;
     }
   }
+  return true;
 }
 
 void SequenceLock::unlightAll() const {

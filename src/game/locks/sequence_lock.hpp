@@ -25,7 +25,8 @@ class SequenceLock : public Behaviour {
 
  private:
   void arrive();
-  void compare();
+  // False when the press broke the entry, which then starts again.
+  bool compare();
   void unlightAll() const;
   [[nodiscard]] Clip* button(const std::string& name) const;
   bool& flag(const std::string& name) const;

@@ -4,6 +4,7 @@
 
 #include "game/game.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -48,7 +49,10 @@ void SharedPlace::clickfun() {
 }
 
 void SharedPlace::w1_fun1() {
-  if (!game_.inventory.isSelected(row_.item)) return;
+  if (!game_.inventory.isSelected(row_.item)) {
+    if (DisplayObject* area = parts_.part("w1")) answerNo(game_, *area);
+    return;
+  }
   if (Clip* icon = parts_.icon(row_.item)) icon->visible = false;
   parts_.flag(row_.flag) = true;
   spendIfLast();

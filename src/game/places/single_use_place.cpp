@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "game/scenes/pickup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -52,7 +53,10 @@ void SingleUsePlace::clickfun() {
 }
 
 void SingleUsePlace::w1_fun1() {
-  if (!game_.inventory.isSelected(row_.item)) return;
+  if (!game_.inventory.isSelected(row_.item)) {
+    if (DisplayObject* area = parts_.part(row_.area)) answerNo(game_, *area);
+    return;
+  }
   parts_.flag(row_.flag) = true;
   game_.inventory.coomonremo();
   switch (row_.use) {

@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/places/group_test.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -70,9 +71,11 @@ int SlotBoard::firstEmptySlot() const {
 
 void SlotBoard::w1_fun1() {
   double& count = game_.inventory.stackCounter(row_.item);
-  if (!game_.inventory.isSelected(row_.item) || count < 1) return;
   const int slot = firstEmptySlot();
-  if (slot == 0) return;
+  if (!game_.inventory.isSelected(row_.item) || count < 1 || slot == 0) {
+    if (DisplayObject* area = parts_.part("w1")) answerNo(game_, *area);
+    return;
+  }
   if (row_.sound) game_.main().playSound("numtext");
   slotFlag(slot) = true;
   count -= 1;

@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/places/group_test.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -120,6 +121,7 @@ void ArrangePuzzle::w1_fun1() {
         [this] { clip_.gotoAndStop(2); });
     return;
   }
+  if (DisplayObject* w1 = named("w1")) answerNo(game_, *w1);
 }
 
 void ArrangePuzzle::setUpBoard() {
@@ -158,10 +160,16 @@ void ArrangePuzzle::fun1(int c) {
     if (now[static_cast<std::size_t>(c)] != row_.emptyFrame) {
       a_ = c;
       choose(c, true);
+    } else if (Clip* empty = cell(c)) {
+      answerNo(game_, *empty);
     }
     return;
   }
-  if (b_ || !row_.canMove(now, *a_, c)) return;
+  if (b_) return;
+  if (!row_.canMove(now, *a_, c)) {
+    if (Clip* out = cell(c)) answerNo(game_, *out);
+    return;
+  }
   b_ = c;
   choose(c, true);
   Clip* from = cell(*a_);

@@ -4,6 +4,7 @@
 
 #include "game/game.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -84,7 +85,10 @@ void WheelPuzzle::clickfun() {
 }
 
 void WheelPuzzle::w1_fun1() {
-  if (!game_.inventory.isSelected(row_.item)) return;
+  if (!game_.inventory.isSelected(row_.item)) {
+    if (DisplayObject* place = part("w1")) answerNo(game_, *place);
+    return;
+  }
   flag(row_.fittedFlag) = true;
   game_.inventory.coomonremo();
   clip_.gotoAndStop(2);

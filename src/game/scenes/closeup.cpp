@@ -4,6 +4,7 @@
 #include "game/scenes/layer_extras.hpp"
 #include "game/scenes/pickup.hpp"
 #include "game/scenes/scene_layer.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -152,8 +153,11 @@ void CloseUp::setUpKeyPlace() {
   DisplayObject* mc = panel();
   DisplayObject* keyhole = mc && mc->as<Container>() ? mc->as<Container>()->child("ss") : nullptr;
   if (!keyhole) return;
-  keyhole->arm(PointerEventType::Click, "mc_fun1", [this](const PointerEvent&) {
-    if (!game_.inventory.isSelected(7)) return;
+  keyhole->arm(PointerEventType::Click, "mc_fun1", [this](const PointerEvent& e) {
+    if (!game_.inventory.isSelected(7)) {
+      answerNo(game_, *e.currentTarget);
+      return;
+    }
     game_.vars.key_hitted = true;
     game_.inventory.coomonremo();
     clip_.gotoAndPlay("s1");

@@ -117,9 +117,17 @@ TEST_F(DialLockTest, ADialStopsOnItsLastFrameAndNeverComesBack) {
   openCase(kDialLocks[0], false);
   Clip& d1 = part("d1");
   const int last = d1.totalFrames();
-  for (int t = 0; t < last + 2; ++t) press("d1");
+  const double rest = d1.x;
+  for (int t = 0; t < last - 1; ++t) press("d1");
+  EXPECT_EQ(harness->audio().count("refuse"), 0) << "a dial that turns says no no";
+  EXPECT_LT(d1.scaleX, 1) << "a turning dial dips";
+  for (int t = 0; t < 3; ++t) press("d1");
   EXPECT_EQ(d1.currentFrame(), last);
   EXPECT_EQ(clip(panelPath())->behaviourAs<game::DialLock>()->Dclip(), &d1);
+  EXPECT_EQ(harness->audio().count("refuse"), 3) << "a dial at its end says so at each tap";
+  harness->advance(500);
+  EXPECT_EQ(d1.x, rest);
+  EXPECT_EQ(d1.scaleX, 1);
 }
 
 TEST_F(DialLockTest, ATapOnADialAtItsLastFrameStillSoundsAndOpensOnceTheClueIsSeen) {

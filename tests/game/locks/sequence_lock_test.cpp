@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,25 +138,43 @@ TEST_F(SequenceLockTest, AButtonWhoseNameBeginsTheDueNameIsClearedOnlyAtTheNextP
   EXPECT_TRUE(flag("box_used"));
 }
 
-TEST_F(SequenceLockTest, TheJunctionBoxKeepsItsPressedKeysLitThroughAMismatch) {
-  openCase(junctionBox(), true);
-  press("m1");
-  press("m6");
-  EXPECT_EQ(lock().strr(), "");
-  EXPECT_EQ(part("m1").currentFrame(), 2);
-  EXPECT_EQ(part("m6").currentFrame(), 2);
-  EXPECT_EQ(lock().clip2(), &part("m6"));
-}
-
-TEST_F(SequenceLockTest, TheRelayBoardUnlightsEveryButtonOnAMismatch) {
-  openCase(relays(), true);
-  press("m1");
-  press("m7");
-  EXPECT_EQ(part("m7").currentFrame(), 2);
-  press("s12");
-  EXPECT_EQ(lock().strr(), "");
+// A lit key would show an entry that is gone: a press that breaks the entry puts every key out,
+// and the key that broke it shakes back to where it rests, while a right press only dips.
+TEST_F(SequenceLockTest, ALightingPanelShowsAMismatchAndPutsEveryKeyOut) {
+  struct Case {
+    SequenceCase lock;
+    std::vector<std::string> keys;
+    const char* right;
+    const char* wrong;
+  };
+  std::vector<std::string> relayKeys, boxKeys;
   for (const char* row : {"m", "n", "s"})
-    for (int k = 1; k <= 12; ++k) EXPECT_EQ(part(row + std::to_string(k)).currentFrame(), 1) << row << k;
+    for (int k = 1; k <= 12; ++k) relayKeys.push_back(row + std::to_string(k));
+  for (int k = 1; k <= 16; ++k) boxKeys.push_back("m" + std::to_string(k));
+  for (const Case& c : {Case{junctionBox(), boxKeys, "m1", "m6"}, Case{relays(), relayKeys, "m1", "s12"}}) {
+    SCOPED_TRACE(c.lock.lock);
+    openCase(c.lock, true);
+    DisplayObject& wrong = part(c.wrong);
+    const double rest = wrong.x;
+    press(c.right);
+    EXPECT_EQ(part(c.right).currentFrame(), 2);
+    EXPECT_LT(part(c.right).scaleX, 1) << "a right press dips";
+    const int refusals = harness->audio().count("refuse");
+    press(c.wrong);
+    EXPECT_EQ(lock().strr(), "");
+    EXPECT_EQ(lock().clip2(), &wrong);
+    for (const std::string& k : c.keys) EXPECT_EQ(part(k).currentFrame(), 1) << k;
+    EXPECT_EQ(harness->audio().count("refuse"), refusals + 1);
+    harness->advance(60);
+    EXPECT_NE(wrong.x, rest) << "the wrong key shakes";
+    harness->advance(400);
+    EXPECT_EQ(wrong.x, rest);
+    EXPECT_EQ(part(c.right).scaleX, 1);
+    enter(c.lock);
+    EXPECT_TRUE(flag(c.lock.solved)) << "the answer changes nothing of the lock";
+    harness.reset();
+    std::filesystem::remove_all(folder.path());  // the next lock starts from a record of its own
+  }
 }
 
 TEST_F(SequenceLockTest, TheSecondColourPanelStandsInTheOpenColourCloseUpAndOpensIt) {

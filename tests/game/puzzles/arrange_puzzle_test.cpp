@@ -152,7 +152,8 @@ TEST_F(ArrangePuzzleTest, AMoveExchangesTwoCellsAfterBothTweensWhileInputIsLocke
   // The way back is not in m16's list: it stays chosen and nothing moves.
   tapCell(15);
   tapCell(2);
-  EXPECT_FALSE(harness->runtime().tweens().active());
+  EXPECT_FALSE(locked()) << "no move starts";
+  EXPECT_EQ(harness->audio().count("refuse"), 1) << "the cell out of reach says no";
   EXPECT_TRUE(board().chosen(15));
   tapCell(15);
   EXPECT_FALSE(board().chosen(15)) << "tapping the chosen cell un-chooses it";
@@ -177,8 +178,10 @@ TEST_F(ArrangePuzzleTest, NumbersPiecesGoOnlyIntoEmptyListedCells) {
   const std::vector<int> before = board().frames();
   for (const Move& m : {Move{2, 0}, Move{2, 4}}) {  // onto a piece; onto an empty cell not listed
     tapCell(m.first);
+    const int refusals = harness->audio().count("refuse");
     tapCell(m.second);
-    EXPECT_FALSE(harness->runtime().tweens().active());
+    EXPECT_FALSE(locked()) << "no move starts";
+    EXPECT_EQ(harness->audio().count("refuse"), refusals + 1);
     tapCell(m.first);
   }
   EXPECT_EQ(board().frames(), before);

@@ -1,0 +1,47 @@
+#include "game/scenes/touch_answer.hpp"
+
+#include <memory>
+
+#include "game/game.hpp"
+#include "game/shell/main_timeline.hpp"
+
+namespace qs::game {
+namespace {
+
+constexpr double kDip = 0.9;
+constexpr double kSpringMs = 160;
+// The shake's swings, as offsets from where the thing rests, each with its length.
+constexpr struct {
+  double dx, ms;
+} kShake[] = {{6, 40}, {-6, 70}, {4, 60}, {-2, 50}, {0, 40}};
+
+// A thing that is animated already belongs to that animation: an answer started over it
+// would take one of its properties away.
+bool busy(Game& game, const DisplayObject& o) { return game.runtime.tweens().animating(&o); }
+
+void swing(Game& game, const std::weak_ptr<DisplayObject>& weak, double restX, std::size_t step) {
+  auto o = weak.lock();
+  if (!o || step >= std::size(kShake)) return;
+  game.runtime.tween(o, {.x = restX + kShake[step].dx}, kShake[step].ms, Ease::Linear, [&game, weak, restX, step] {
+    // Whatever takes the thing over in the meantime (a panel closing) keeps it.
+    if (auto still = weak.lock(); still && !busy(game, *still)) swing(game, weak, restX, step + 1);
+  });
+}
+
+}  // namespace
+
+void answerPress(Game& game, DisplayObject& control) {
+  if (busy(game, control)) return;
+  const double sx = control.scaleX, sy = control.scaleY;
+  control.scaleX = sx * kDip;
+  control.scaleY = sy * kDip;
+  game.runtime.tween(control.shared_from_this(), {.scaleX = sx, .scaleY = sy}, kSpringMs, Ease::BackOut);
+}
+
+void answerNo(Game& game, DisplayObject& thing) {
+  game.main().playSound("refuse");
+  if (busy(game, thing)) return;
+  swing(game, thing.weak_from_this(), thing.x, 0);
+}
+
+}  // namespace qs::game

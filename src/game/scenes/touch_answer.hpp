@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qs {
+class DisplayObject;
+}
+
+namespace qs::game {
+
+class Game;
+
+// Every try on a control gets something to see, and nothing more: neither answer changes a
+// flag, a frame or where a thing rests once it is over.
+
+// A press that lands: the control dips and springs back.
+void answerPress(Game& game, DisplayObject& control);
+
+// A try that cannot work here (no item or the wrong one, a wrong key, a dial at its end): the
+// thing shakes, with a dull knock.
+void answerNo(Game& game, DisplayObject& thing);
+
+}  // namespace qs::game
