@@ -352,50 +352,6 @@ def arrow_mark(cx, cy, r, angle, fill):
     return [polygon([(cx + (px * ca - py * sa) * r, cy + (px * sa + py * ca) * r) for px, py in pts], fill)]
 
 
-def chalk_marks(seed, w, h, warp=None):
-    """The scrawled tallies and signs a maintenance gang leaves on a wall, in paint gone chalky,
-    over a w x h patch centred on the origin. warp maps a point of the flat patch to where it
-    shows (for a wall seen at an angle); small signs keep their shape and only take its scale."""
-    warp = warp or (lambda x, y: (x, y))
-    ink = CREAM
-    rng = random.Random(seed)
-
-    def at(x, y):
-        return warp(x, y)
-
-    def scale(x, y):
-        x0, y0 = at(x, y)
-        x1, _ = at(x + 1, y)
-        _, y1 = at(x, y + 1)
-        return x1 - x0, y1 - y0
-
-    def stroke(pts, colour, width):
-        return path(points_d([at(x, y) for x, y in pts], close=False), "none", stroke=colour, stroke_width=width,
-                    stroke_linecap="round", stroke_linejoin="round", opacity=0.88)
-
-    x0, y0, x1, y1 = -w / 2 + 6, -h / 2 + 6, w / 2 - 6, h / 2 - 6
-    out = [polygon([at(x, y) for x, y in ((x0 - 6, y0 - 6), (x1 + 6, y0 - 6), (x1 + 6, y1 + 6), (x0 - 6, y1 + 6))],
-                   CREAM, opacity=0.12)]
-    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)]
-    for (ax, ay), (bx, by) in zip(corners, corners[1:]):
-        out.append(stroke([(ax + rng.uniform(-2, 2), ay + rng.uniform(-2, 2)),
-                           (bx + rng.uniform(-2, 2), by + rng.uniform(-2, 2))], ink, 3.2))
-    for k in range(rng.randint(3, 5)):
-        tx = x0 + 10 + k * 8
-        out.append(stroke([(tx, y0 + 10), (tx + rng.uniform(-1.5, 1.5), y0 + 10 + h * 0.3)], ink, 3))
-    kind = rng.choice(["circle", "triangle", "square", "cross", "diamond"])
-    sx, sy = scale(x1 - 20, y0 + 22)
-    mx, my = at(x1 - 20, y0 + 22)
-    out.append(group(shape_mark(kind, 0, 0, 11, RED), opacity=0.9,
-                     transform=f"translate({num(mx)} {num(my)}) scale({num(sx)} {num(sy)})"))
-    for k in range(rng.randint(3, 6)):
-        dx, dy = at(x0 + 12 + k * 11, y1 - 13)
-        sx, sy = scale(x0 + 12 + k * 11, y1 - 13)
-        out.append(ellipse(dx, dy, 3.2 * sx, 3.2 * sy, ink, opacity=0.85))
-    out.append(stroke([(x1 - 36, y1 - 24), (x1 - 24, y1 - 14), (x1 - 10, y1 - 32)], RED, 3.5))
-    return out
-
-
 def lamp_glow_disc(g, cx, cy, r, colour=AMBER, strength=0.5):
     return circle(cx, cy, r, g.radial(cx, cy, r, [(0, colour, strength), (0.5, colour, strength * 0.3),
                                                   (1, colour, 0)]))

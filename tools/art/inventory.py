@@ -16,7 +16,7 @@ drawn by tools/art/items.py. Edit this script, not its output.
 import json
 
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, LIBRARY, NIGHT,
-                     SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, star, text_field,
+                     SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, text_field,
                      write_library, write_svg)
 
 # The captions; the game's item catalogue holds the same names, and a test compares them.
@@ -27,7 +27,7 @@ ITEM_NAMES = [
     "Handle", "Paper 6", "Torch", "Battery", "Lit torch", "Wheel 2", "Axe", "Screws",
 ]
 STACKED = (2, 3, 4, 5, 10)      # the icons that show how many pieces are held
-BOARD = 26                      # the iron board, whose icon carries the placed mark
+BOARD = 26                      # the iron board, whose icon shows the pieces that are in it
 
 # --- the bar -----------------------------------------------------------------------------------
 
@@ -132,13 +132,9 @@ def draw_icon_parts():
     # Amber, not red: the papers carry red number seals of their own.
     write_svg("inventory/count_badge", (-10, -10, 20, 20),
               [rect(-9.5, -8.5, 19, 17, AMBER, rx=5, stroke=SOOT, stroke_width=1.5)])
-    write_svg("inventory/board_mark", (-10, -10, 20, 20),
-              [circle(0, 0, 9.5, DEEP, stroke=BRASS, stroke_width=1.5),
-               path(star(0, 0.6, 7, 3), AMBER, stroke=BRASS_DARK, stroke_width=0.8, stroke_linejoin="round")])
 
 
 BADGE = (18, 18)                # the count badge's middle, from the icon's centre
-MARK = (18, -18)                # the board's placed mark
 BADGE_SIZE = 12
 
 
@@ -148,16 +144,16 @@ def icon_class(item):
         picture("inventory/icon_hit"),
         picture("inventory/icon_glow", **{"from": 2, "to": 2}),
         picture(f"items/item{item:02d}"),
-        picture("inventory/icon_ring", **{"from": 2, "to": 2}),
     ]
+    if item == BOARD:
+        # The board's look with as many pieces as are in it, over the empty board.
+        children.append({"name": "b1", "clip": "IronBoardMark"})
+    children.append(picture("inventory/icon_ring", **{"from": 2, "to": 2}))
     if item in STACKED:
         bx, by = BADGE
         children.append(picture("inventory/count_badge", bx, by))
         children.append(text_field(FONT_LABEL, BADGE_SIZE, NIGHT, bx - 10, by - LETTER_MIDDLE * BADGE_SIZE, 20,
                                    BADGE_SIZE + 4, "1", align="center", name="gtxt"))
-    if item == BOARD:
-        mx, my = MARK
-        children.append({"name": "b1", "clip": "IronBoardMark", "x": mx, "y": my})
     return {"frames": 2, "children": children}
 
 
@@ -321,7 +317,9 @@ def main():
         ]},
         "ScrollButtonLeft": {"frames": 1, "children": [picture("inventory/scroll_left")]},
         "ScrollButtonRight": {"frames": 1, "children": [picture("inventory/scroll_right")]},
-        "IronBoardMark": {"frames": 2, "children": [picture("inventory/board_mark", **{"from": 2, "to": 2})]},
+        # Frame k + 1 shows k pieces in.
+        "IronBoardMark": {"frames": 5, "children": [picture(f"items/board_pieces{k}", **{"from": k + 1, "to": k + 1})
+                                                    for k in range(1, 5)]},
         "ItemCaption": caption_class(),
         # Its frame number is all it carries: which stacked item was counted last.
         "CalledMarker": {"frames": len(ITEM_NAMES), "children": []},

@@ -609,15 +609,21 @@ def hammer():
     ], x=2, y=4)
 
 
-def iron_board():
-    slots = [(-10, -8), (10, -8), (-10, 8), (10, 8)]
+# The board's four slots, in the order its pieces go in.
+BOARD_SLOTS = [(-10, -8), (10, -8), (-10, 8), (10, 8)]
+
+
+def iron_board(pieces=0):
+    """The board with `pieces` iron pieces in: the icon shows it empty, and the bar lays the
+    look with as many pieces as are in over it."""
+    slots = BOARD_SLOTS
     bolts = [shape(oval(x, y, 1.2), STEEL_DARK) for x in (-23, 23) for y in (-19, 19)]
     return [
         shape(box(-25, -21, 50, 42, 3), STEEL, **INK),
         line_shape("M-23.5 17V-17.5Q-23.5 -19.5 -21.5 -19.5H21", STEEL_LIGHT, 1.6),
         shape(box(-21, -17, 42, 34), IRON_DARK, stroke=SOOT, stroke_width=1),
         *[shape(box(x - 7.5, y - 6.5, 15, 13), NIGHT, stroke=IRON, stroke_width=1) for x, y in slots],
-        *[s for x, y in (slots[0], slots[3]) for s in iron_tile(x, y, 13)],
+        *[s for x, y in slots[:pieces] for s in iron_tile(x, y, 13)],
         *bolts,
     ]
 
@@ -744,6 +750,8 @@ def button_item(n):
                 f"A round push-button, brass rim and cream cap marked {n}")
 
 
+BOARD_ITEM = 26
+
 # One row per item id, in id order. `lie` is the extra turn the picture gets lying in a view.
 ITEMS = [
     Item("needle", needle, False, 15, "A steel sewing needle, point down to the left, a red thread through its eye"),
@@ -768,7 +776,7 @@ ITEMS = [
     Item("iron plate", iron_plate, False, 5, "A dark iron plate with chamfered corners and four rivets"),
     Item("knife", knife, False, 25, "A kitchen knife, steel blade up to the right, wooden handle with brass rivets"),
     Item("hammer", hammer, False, -20, "A claw hammer with an iron head and a wooden handle"),
-    Item("iron board", iron_board, False, 0, "A steel-framed board of four slots, two of them holding iron pieces"),
+    Item("iron board", iron_board, False, 0, "A steel-framed board of four empty slots; the bar shows in it the pieces that are in"),
     paper_item(27),
     Item("wheel 1", gear, False, 0, "A brass gear wheel with twelve teeth and four holes"),
     Item("handle", handle, False, 20, "A crank handle: square socket, steel arm, wooden grip"),
@@ -817,6 +825,10 @@ def main():
         for folder, draw in (("items", icon), ("items/world", world)):
             view_box, body = draw(item)
             write_svg(f"{folder}/item{n:02d}", view_box, body)
+    board = ITEMS[BOARD_ITEM - 1]
+    for pieces in range(1, len(BOARD_SLOTS) + 1):
+        view_box, body = icon(board._replace(draw=partial(iron_board, pieces)))
+        write_svg(f"items/board_pieces{pieces}", view_box, body)
     write_doc()
 
 

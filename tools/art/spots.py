@@ -9,12 +9,13 @@ tiles behind it at phone size.
 import math
 import random
 
+import clue_marks
 import codes
 
 from fit import PLATE_HOLE
 
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
-                      arrow_mark, brass_fill, chalk_marks, crab, dial, drums, flower, glint, hazard_band,
+                      arrow_mark, brass_fill, crab, dial, drums, flower, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
                       shadow_rect, shape_mark, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
@@ -23,12 +24,24 @@ from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, 
 
 # --- wall markings ---------------------------------------------------------------------------
 
-def wall_marks(seed, flat=None, warp=None):
-    """Painted marks on the wall: a scrubbed patch with a gang's tallies and signs. For a wall
-    seen at an angle, flat is the patch's size as painted and warp maps it into the picture."""
+# The strip of five boxes as the clue close-up paints it, in its own units.
+WALL_STRIP = (-165, -45, 330, 90)
+
+
+def wall_marks(cls, flat=None, warp=None):
+    """The painted marks of the wall `cls` as its close-up shows them, small: the five boxes on a
+    scrubbed patch, this wall's number in its box. For a wall seen at an angle, flat is the patch's
+    size as painted and warp maps it into the picture (near enough by its slope at the middle)."""
     def draw(g, w, h):
         fw, fh = flat or (w - 12, h - 12)
-        return chalk_marks(seed, fw, fh, warp=warp)
+        x, y, sw, sh = WALL_STRIP
+        k = min(fw / sw, fh / sh)
+        patch = rect(x - 6, y - 6, sw + 12, sh + 12, CREAM, rx=6, opacity=0.14)
+        shapes = [patch] + clue_marks.wall_marks(cls)(g, WALL_STRIP)
+        to = warp or (lambda u, v: (u, v))
+        (ox, oy), (ux, uy), (vx, vy) = to(0, 0), to(1, 0), to(0, 1)
+        a, b, c, d = ((ux - ox) * k, (uy - oy) * k, (vx - ox) * k, (vy - oy) * k)
+        return [group(shapes, transform=f"matrix({num(a)} {num(b)} {num(c)} {num(d)} {num(ox)} {num(oy)})")]
     return draw
 
 
@@ -94,8 +107,8 @@ def number_safe(g, w, h):
 
 
 def axe_cabinet(g, w, h):
-    """The fire-axe case: red frame, glass, the axe inside, and a brass strip of three empty
-    slots that hold the door."""
+    """The fire-axe case: red frame, glass, the axe inside, and a brass strip of four empty
+    slots that hold the door, as many as its close-up takes."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = [shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, shade_fill(g, ENAMEL_RED, y, y + bh), rx=5),
             rect(x + 8, y + 8, bw - 16, bh - 36, g.linear(x, y, x + bw, y + bh, [(0, mix(DEEP, TILE_BLUE, 0.5), 1),
@@ -111,42 +124,10 @@ def axe_cabinet(g, w, h):
                         opacity=0.14))
     sy = y + bh - 22
     body += [rect(x + 6, sy, bw - 12, 16, brass_fill(g, sy, sy + 16), rx=2)]
-    for k in range(3):
-        body.append(rect(x + 14 + k * (bw - 28 - 10) / 2, sy + 4, 10, 8, SOOT, rx=1))
+    slots = 4
+    for k in range(slots):
+        body.append(rect(x + 12 + k * (bw - 24 - 10) / (slots - 1), sy + 4, 10, 8, SOOT, rx=1))
     return body
-
-
-# --- loose items -----------------------------------------------------------------------------
-
-def iron_piece(g, w, h):
-    """An angle of black iron, lying as it fell."""
-    return [glint(g, 0, 4, w * 0.48),
-            ellipse(3, 14, 24, 5, SOOT, opacity=0.5),
-            polygon([(-22, 6), (12, -12), (20, -4), (-14, 14)], mix(IRON, STEEL, 0.35), stroke=SOOT,
-                    stroke_width=1.5),
-            polygon([(12, -12), (20, -4), (22, -16), (14, -22)], mix(IRON, CREAM, 0.35), stroke=SOOT,
-                    stroke_width=1.5),
-            line(-19, 4, 12, -12, mix(STEEL, CREAM, 0.5), 2, stroke_linecap="round")]
-
-
-def plate_piece(g, w, h):
-    """A brass plate with two screw holes, dropped at a tilt."""
-    return [glint(g, 0, 4, w * 0.48),
-            ellipse(3, 14, 24, 5, SOOT, opacity=0.5),
-            group([rect(-20, -12, 40, 24, brass_fill(g, -12, 12), rx=2, stroke=BRASS_DARK, stroke_width=1.5),
-                   circle(-12, 0, 3, SOOT), circle(12, 0, 3, SOOT), rect(-20, -12, 40, 4, CREAM, opacity=0.3)],
-                  transform="rotate(-14)")]
-
-
-def cylinder_piece(g, w, h):
-    """A short steel cylinder lying on its side."""
-    fill = g.linear(0, -10, 0, 10, [(0, mix(STEEL, CREAM, 0.4), 1), (0.5, STEEL, 1), (1, STEEL_DARK, 1)])
-    return [glint(g, 0, 4, w * 0.48),
-            ellipse(3, 13, 24, 5, SOOT, opacity=0.5),
-            rect(-18, -10, 32, 20, fill),
-            ellipse(-18, 0, 5, 10, STEEL_DARK),
-            ellipse(14, 0, 5, 10, mix(STEEL, CREAM, 0.3), stroke=STEEL_DARK, stroke_width=1.5),
-            ellipse(14, 0, 2, 4, STEEL_DARK)]
 
 
 # --- "f1": the ticket hall -------------------------------------------------------------------
@@ -186,6 +167,21 @@ def valve_wheel(g, w, h):
                   f"{num(-r * 0.8)}", "none", stroke=CREAM, stroke_width=2.5, opacity=0.45, stroke_linecap="round"),
              circle(0, 0, r * 0.22, brass_fill(g, -r * 0.22, r * 0.22), stroke=BRASS_DARK, stroke_width=1.5),
              rect(-3, -3, 6, 6, BRASS_DARK)]
+    return body
+
+
+def valve_spindle(g, w, h):
+    """The flange of the water main with its handwheel gone: the bare square spindle, and a faint
+    ring where a wheel would turn."""
+    r = min(w, h) / 2 - 6
+    body = [circle(0, 0, r * 0.85, SOOT, opacity=0.08),
+            circle(0, 0, r * 0.85, "none", stroke=AMBER, stroke_width=2, stroke_dasharray="6 5", opacity=0.6),
+            circle(SHADOW_DX, SHADOW_DY, r * 0.55, SOOT, opacity=0.45),
+            circle(0, 0, r * 0.55, STEEL_DARK, stroke=SOOT, stroke_width=2)]
+    for k in range(6):
+        a = math.radians(k * 60)
+        body.append(circle(math.sin(a) * r * 0.45, math.cos(a) * r * 0.45, 2.5, BRASS_DARK))
+    body += [rect(-7, -7, 14, 14, STEEL, stroke=SOOT, stroke_width=1.5), rect(-3, -3, 6, 6, STEEL_DARK)]
     return body
 
 
@@ -355,16 +351,17 @@ def keypad_box(g, w, h):
 
 
 def plate_slots(g, w, h):
-    """A mounting board with three empty recesses, each with its four screw holes."""
+    """A wooden bar with four empty round recesses in a row, as its close-up shows them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = [shadow_rect(x, y, bw, bh, 4), rect(x, y, bw, bh, shade_fill(g, WOOD, y, y + bh), rx=4,
                                                stroke=WOOD_DARK, stroke_width=2)]
-    sw = (bw - 24) / 3
-    for k in range(3):
-        sx = x + 6 + k * (sw + 6)
-        body += [rect(sx, y + 16, sw, bh - 32, WOOD_DARK, rx=2), rect(sx + 2, y + 18, sw - 4, 4, SOOT, opacity=0.4)]
-        for cx, cy in ((sx + 5, y + 21), (sx + sw - 5, y + 21), (sx + 5, y + bh - 21), (sx + sw - 5, y + bh - 21)):
-            body += screw_hole(cx, cy, 2.4)
+    recesses = 4
+    pitch = (bw - 8) / recesses
+    r = min(pitch / 2 - 2, bh / 2 - 6)
+    for k in range(recesses):
+        cx = x + 4 + pitch * (k + 0.5)
+        body += [circle(cx, y + bh / 2, r, WOOD_DARK), circle(cx, y + bh / 2, r - 1.5, "none", stroke=CREAM,
+                                                              stroke_width=1, stroke_dasharray="2 2", opacity=0.7)]
     return body
 
 

@@ -538,11 +538,21 @@ def bg_f9(g):
 
 # --- the ten views -------------------------------------------------------------------------
 
+# A loose item in a view is the very picture that lands in the bar, lying on its warm pool, so
+# the player knows it again among the icons.
 PICKUPS = {
-    "PickupIron": ("views/pickups/iron", s.iron_piece, "an iron piece"),
-    "PickupPlate": ("views/pickups/plate", s.plate_piece, "a brass plate"),
-    "PickupCylinder": ("views/pickups/cylinder", s.cylinder_piece, "a steel cylinder"),
+    "PickupIron": (3, "an iron piece"),
+    "PickupPlate": (4, "a china plate"),
+    "PickupCylinder": (5, "a brass cylinder"),
 }
+PICKUP_BOX = (64, 56)
+PICKUP_SCALE = 0.8     # of the item's picture lying in the world and of the pool under it
+
+
+def pickup_class(item):
+    return {"frames": 1, "children": [picture("closeups/common/glint", scaleX=PICKUP_SCALE, scaleY=PICKUP_SCALE),
+                                      picture(f"items/world/item{item:02d}", scaleX=PICKUP_SCALE,
+                                              scaleY=PICKUP_SCALE)]}
 
 
 def place_look(cls):
@@ -554,8 +564,8 @@ def place_look(cls):
 
 
 def pickup(name, cls, x, y, where):
-    pic, draw, what = PICKUPS[cls]
-    return Thing(name, cls, x, y, 64, 56, draw, f"{what} {where}", pic=pic)
+    item, what = PICKUPS[cls]
+    return Thing(name, cls, x, y, *PICKUP_BOX, None, f"{what} {where}", pic=f"items/world/item{item:02d}")
 
 
 VIEWS = [
@@ -563,8 +573,8 @@ VIEWS = [
          "on the left and to the ticket hall on the right.", bg_main, [
              Thing("m1", "Symbol1_67", 400, 272, 120, 86, s.crab_box, "a red crab-shaped tin box on the bench, "
                   "four dials set in its back"),
-             Thing("m2", "Symbol39_104", 200, 150, 100, 86, s.wall_marks(101), "painted marks on the tiles: "
-                  "tallies, a sign, dots"),
+             Thing("m2", "Symbol39_104", 200, 150, 100, 86, s.wall_marks("Symbol39_104"), "painted marks on the tiles: "
+                  "five boxes, a number in one"),
              Thing("m3", "Symbol79_106", 650, 165, 76, 100, s.switch_box, "a steel switch box, its lever socket "
                   "empty"),
              Thing("m4", "Symbol4_93", 170, 300, 80, 112, s.letter_locker, "a left-luggage locker shut by five "
@@ -572,7 +582,7 @@ VIEWS = [
              Thing("m5", "Symbol2_84", 545, 160, 84, 92, s.number_safe, "a small wall safe with three number "
                   "drums"),
              Thing("m6", "Symbol6_114", 630, 300, 86, 112, s.axe_cabinet, "the fire-axe case, held by a strip "
-                  "of three empty slots"),
+                  "of four empty slots"),
          ], [pickup("pt", "PickupIron", 120, 432, "on the floor by the stairs"),
              Thing("drip", "DrippingPipe", 160, 76, 120, 40, lambda g, w, h: pipe(-52, -20, -52, 0) + pipe(
                  -52, 0, 52, 0, joints=(2 / 3,)) + pipe(52, 0, 52, -20), "a pipe along the top of the wall, a drop "
@@ -585,8 +595,9 @@ VIEWS = [
     View("f1", "Symbol9_300", "The ticket hall: the booking office with its windows and counter, the platform "
          "through the arch on the left, the corridor through the opening on the right.", bg_f1, [
              Thing("m1", "Symbol8_329", 160, 282, 96, 150, s.ticket_machine, "a ticket machine with four clock dials"),
-             Thing("m2", "Symbol40_340", 630, 110, 100, 86, s.wall_marks(102), "painted marks on the tiles"),
-             Thing("m3", "Symbol50_343", 640, 270, 88, 88, s.valve_wheel, "the red handwheel of the water main"),
+             Thing("m2", "Symbol40_340", 630, 110, 100, 86, s.wall_marks("Symbol40_340"), "painted marks on the tiles"),
+             Thing("m3", "Symbol50_343", 640, 270, 88, 88, s.valve_spindle, "the water main's flange, its "
+                  "handwheel gone: a bare spindle"),
              Thing("m4", "Symbol11_315", 160, 120, 88, 108, s.crab_poster, "an old seaside poster with a crab"),
              Thing("m5", "Symbol10_301", 310, 226, 84, 60, s.cash_box, "the clerk's cash box on the counter, "
                   "locked by five arrow dials"),
@@ -606,20 +617,20 @@ VIEWS = [
          "lies back to the left.", bg_f2, [
              Thing("m1", "sazfds_378", 400, 216, 116, 116, s.compass_dial, "a big direction dial on the end wall, "
                   "its needle gone"),
-             Thing("m2", "Symbol41_375", *SIDE_MARKS_BOX, s.wall_marks(103, flat=SIDE_MARKS_FLAT, warp=side_marks_warp),
+             Thing("m2", "Symbol41_375", *SIDE_MARKS_BOX, s.wall_marks("Symbol41_375", flat=SIDE_MARKS_FLAT, warp=side_marks_warp),
                    "painted marks on the left-hand wall"),
          ], boards=[("tray", "Symbol224_393", 640, 330)]),
     View("f3", "Symbol95_399", "The stairs landing: the flight up towards the exit in the middle, the platform "
          "through the arch on the right.", bg_f3, [
-             Thing("m1", "Symbol42_414", 130, 118, 100, 86, s.wall_marks(104), "painted marks on the tiles"),
+             Thing("m1", "Symbol42_414", 130, 118, 100, 86, s.wall_marks("Symbol42_414"), "painted marks on the tiles"),
              Thing("m2", "esedfsdsd_418", 150, 310, 96, 80, s.socket_panel, "a panel with two empty six-sided "
                   "sockets"),
              Thing("m3", "eeswtgfgt_435", 630, 322, 100, 84, s.cracked_block, "a cracked bulge of render with iron "
                   "in the cracks"),
              Thing("m4", "Symbol106copy_432", 600, 116, 96, 92, s.notice_sign, "an enamel notice with four signs"),
              Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
-             Thing("m6", "Symbol108_444", 614, 222, 100, 80, s.plate_slots, "a board with three empty plate "
-                  "recesses"),
+             Thing("m6", "Symbol108_444", 614, 222, 112, 56, s.plate_slots, "a wooden bar with four empty round "
+                  "plate recesses"),
          ]),
     View("f4", "Symbol97_455", "The blocked exit: the last flight to the street behind a shut grate, the "
          "winding wheel beside it; the stairs lie back behind the player.", bg_f4, [
@@ -673,7 +684,7 @@ VIEWS = [
              Thing("m3", "Symbol15_710", 310, 305, 110, 100, s.gear_plate, "gears on a plate, one shaft bare"),
              Thing("m4", "BrokenLamp", 640, 305, 80, 96, s.broken_lamp, "a smashed miner's lamp on a hook; "
                   "nothing to be done with it", closeup=False),
-             Thing("m5", "Symbol43_733", 150, 150, 100, 86, s.wall_marks(105), "painted marks on the tiles"),
+             Thing("m5", "Symbol43_733", 150, 150, 100, 86, s.wall_marks("Symbol43_733"), "painted marks on the tiles"),
              Thing("m6", "Symbol73_705", 300, 175, 104, 88, s.flower_tiles, "a panel of flower tiles, dim in the "
                   "dark"),
              Thing("m7", "Symbol16_714", 150, 305, 90, 80, s.screw_cover, "a cover plate, its four screws gone"),
@@ -802,7 +813,9 @@ def main():
             children.append(child(t))
         for t in view.extras:
             pic = thing_picture(view, t)
-            if t.cls not in extras:
+            if t.cls in PICKUPS:
+                extras[t.cls] = pickup_class(PICKUPS[t.cls][0])
+            elif t.cls not in extras:
                 draw_thing(pic, t)
                 parts = [picture(pic)]
                 if t.veil:

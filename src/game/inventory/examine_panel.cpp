@@ -99,8 +99,11 @@ void Inventory::StarVis() {
   DisplayObject* o = board ? board->child("b1") : nullptr;
   Clip* mark = o ? o->as<Clip>() : nullptr;
   if (!mark) return;
-  mark->visible = game_.vars.iron_hitted1;
-  if (mark->visible) mark->gotoAndStop(2);
+  // The icon shows as many pieces in the board as the board holds.
+  const MyVar& v = game_.vars;
+  const int placed = int{v.iron_hitted1} + int{v.iron_hitted2} + int{v.iron_hitted3} + int{v.iron_hitted4};
+  mark->visible = placed > 0;
+  if (mark->visible) mark->gotoAndStop(1 + placed);
 }
 
 }  // namespace qs::game

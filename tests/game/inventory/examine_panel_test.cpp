@@ -155,7 +155,10 @@ TEST_F(ExaminePanelTest, TheBoardsMarkShowsOnlyOnceTheFirstPieceIsPlaced) {
   h.game().vars.iron_hitted1 = true;
   inv().StarVis();
   EXPECT_TRUE(mark().visible);
-  EXPECT_EQ(mark().currentFrame(), 2);
+  EXPECT_EQ(mark().currentFrame(), 2) << "one piece in";
+  h.game().vars.iron_hitted2 = h.game().vars.iron_hitted3 = true;
+  inv().StarVis();
+  EXPECT_EQ(mark().currentFrame(), 4) << "the icon shows as many pieces as are in";
 }
 
 }  // namespace

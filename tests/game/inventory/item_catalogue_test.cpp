@@ -94,7 +94,7 @@ TEST_F(ItemContentTest, EveryItemHasATwoFrameIconParkedOutOfViewAndItsCaption) {
   for (const auto& c : caption().children()) EXPECT_EQ(c->as<TextField>(), nullptr) << "frame 1 shows no caption";
   Clip* board = clip("pannals.content.md26.b1");
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->totalFrames(), 2);
+  EXPECT_EQ(board->totalFrames(), 5) << "no look, then one for each of the four pieces in";
 }
 
 TEST_F(ItemContentTest, EverySlotCanBeScrolledIntoTheWindow) {
