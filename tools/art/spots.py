@@ -513,18 +513,16 @@ def flower_box(g, w, h):
 
 
 def tile_slider(g, w, h):
-    """A sliding-tile panel: eight plain tiles and a space. Its tiles carry numbers only close
-    up: dots here would read as a code from across the room."""
+    """The sliding-tile panel as it waits: a row of six empty sockets for the six buttons, as its
+    close-up shows them; its tiles come only once the buttons are in."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
-    cell = (bw - 16) / 3
-    for slot in range(9):
-        if slot == 5:
-            continue
-        cx = x + 8 + (slot % 3) * cell
-        cy = y + 8 + (slot // 3) * cell
-        body += [rect(cx + 1.5, cy + 1.5, cell - 3, cell - 3, shade_fill(g, CREAM, cy, cy + cell, dark=0.25), rx=3),
-                 rect(cx + cell / 2 - 5, cy + cell / 2 - 1.5, 10, 3, DEEP, rx=1.5, opacity=0.6)]
+    sockets = 6
+    pitch = (bw - 12) / sockets
+    side = pitch - 3
+    for k in range(sockets):
+        sx = x + 6 + k * pitch + 1.5
+        body.append(rect(sx, -side / 2, side, side, NIGHT, rx=2, stroke=BRASS_DARK, stroke_width=1.2))
     return body
 
 
