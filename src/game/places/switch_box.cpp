@@ -13,7 +13,10 @@ constexpr const char* kLeverKey = "w2_clk";
 
 void SwitchBox::show() {
   if (game_.vars.switch_clicked) {
+    // A box shown again keeps its thrown lever and its lit lamp, as the click left them.
+    if (Clip* lever = parts_.partClip("w2")) lever->gotoAndStop(2);
     if (!game_.vars.flowers_seen) playFeedback();
+    else if (Clip* feedback = parts_.partClip("tft")) feedback->gotoAndStop(feedback->totalFrames());
     return;
   }
   parts_.armArea("w2", kLeverKey, [this] { w2_clk(); });
