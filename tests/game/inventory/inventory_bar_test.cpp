@@ -132,14 +132,29 @@ TEST_F(InventoryTest, TappingAnIconSelectsItUntilAPickupClearsTheSelection) {
   EXPECT_EQ(lit(), (std::vector<std::string>{"md12", "nn1"}));
   EXPECT_EQ(caption().currentFrame(), 13);
   ASSERT_EQ(h.select(7), "");
-  ASSERT_EQ(h.select(7), "") << "tapping the selected icon again keeps it selected";
   EXPECT_EQ(lit(), (std::vector<std::string>{"md7", "nn2"}));
   EXPECT_EQ(caption().currentFrame(), 8);
   EXPECT_FALSE(inv().isSelected(12));
+  ASSERT_EQ(h.tap("pannals.content.md7"), "");
+  EXPECT_TRUE(lit().empty()) << "tapping the selected icon again puts it down";
+  EXPECT_EQ(caption().currentFrame(), 1);
+  ASSERT_EQ(h.select(7), "");
 
   pickUp(25);
   EXPECT_TRUE(lit().empty());
   EXPECT_EQ(caption().currentFrame(), 1);
+}
+
+TEST_F(InventoryTest, TheCaptionStandsAsideWhileACloseUpIsOpen) {
+  Harness& h = startInMain();
+  pickUpAll({7});
+  ASSERT_EQ(h.select(7), "");
+  ASSERT_EQ(h.tap("layer.m1"), "");
+  ASSERT_TRUE(h.settle());
+  EXPECT_FALSE(caption().visible) << "it would stand over the close-up's foot";
+  ASSERT_EQ(h.tap("layer.m1.mc.cls"), "");
+  ASSERT_TRUE(h.settle());
+  EXPECT_TRUE(caption().visible);
 }
 
 TEST_F(InventoryTest, SelectingAnItemOnAnotherPageScrollsTheStripToIt) {
