@@ -60,29 +60,37 @@ std::vector<std::string> checkPlacements(const Library& library, const std::vect
 
 namespace {
 
+Rect boundsOf(const Library& library, const ClipClass& cls, int frame, int depth);
+
+Rect childBoundsAt(const Library& library, const ChildDef& c, int frame, int depth) {
+  if (!c.covers(frame)) return {};
+  const Placement p = c.placementAt(frame);
+  if (!p.visible) return {};
+  Rect own;
+  switch (c.kind) {
+    case ChildDef::Kind::Picture:
+      if (const PictureAsset* a = library.findPicture(c.ref)) own = a->viewBox;
+      break;
+    case ChildDef::Kind::Text: own = {0, 0, c.text.width, c.text.height}; break;
+    case ChildDef::Kind::Clip:
+      if (const ClipClass* inner = library.findClass(c.ref)) own = boundsOf(library, *inner, 1, depth + 1);
+      break;
+  }
+  return Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation).mapRect(own);
+}
+
 Rect boundsOf(const Library& library, const ClipClass& cls, int frame, int depth) {
   Rect r;
   if (depth > 32) return r;
-  for (const ChildDef& c : cls.children) {
-    if (!c.covers(frame)) continue;
-    const Placement p = c.placementAt(frame);
-    if (!p.visible) continue;
-    Rect own;
-    switch (c.kind) {
-      case ChildDef::Kind::Picture:
-        if (const PictureAsset* a = library.findPicture(c.ref)) own = a->viewBox;
-        break;
-      case ChildDef::Kind::Text: own = {0, 0, c.text.width, c.text.height}; break;
-      case ChildDef::Kind::Clip:
-        if (const ClipClass* inner = library.findClass(c.ref)) own = boundsOf(library, *inner, 1, depth + 1);
-        break;
-    }
-    r = r.united(Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation).mapRect(own));
-  }
+  for (const ChildDef& c : cls.children) r = r.united(childBoundsAt(library, c, frame, depth));
   return r;
 }
 
 }  // namespace
+
+Rect childBounds(const Library& library, const ChildDef& child, int frame) {
+  return childBoundsAt(library, child, frame, 0);
+}
 
 Rect classBounds(const Library& library, const std::string& className, int frame) {
   const ClipClass* cls = library.findClass(className);

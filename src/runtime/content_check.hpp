@@ -39,6 +39,9 @@ std::vector<std::string> checkPlacements(const Library& library, const std::vect
 
 // What a class draws on one of its frames, in its own coordinates, from the library alone.
 Rect classBounds(const Library& library, const std::string& className, int frame = 1);
+// What one placed child draws on a frame of its holder, in the holder's coordinates; empty
+// when it is not shown there.
+Rect childBounds(const Library& library, const ChildDef& child, int frame);
 // The placement of a named child on a frame, if the class holds it there.
 const ChildDef* childOn(const ClipClass& cls, const std::string& name, int frame);
 

@@ -164,7 +164,7 @@ def panel_frame(c, extra_children, frames=1, close=True, hint=DIAL_HINT, hint_sp
         box = plate_box(c.panel)
         x, y, w, h = box
         hy = my + y + h + (2 if box is FULL_BOX else 6)
-        line = text_field(FONT_LABEL, RULE_SIZE, AMBER, mx - 250, hy, 500, 36, hint, align="center", wrap=True)
+        line = text_field(FONT_LABEL, RULE_SIZE, AMBER, mx - 250, hy, 500, RULE_SIZE + 6, hint, align="center")
         if hint_span:
             line.update({"from": hint_span[0], "to": hint_span[1]})
         children.append(line)

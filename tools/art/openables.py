@@ -56,6 +56,7 @@ def clip_of(name, children, frames=1, **extra):
 
 BIN = "Symbol103_457"
 BIN_X = -40                 # the bin's middle, from the content box's middle
+BIN_LIFT = 14               # the bin stands this much above the content's middle, clear of the rim
 BIN_TOP, BIN_FOOT = -26, 128
 BIN_TOP_W, BIN_FOOT_W = 150, 130
 LID_W, LID_H = 162, 30
@@ -130,7 +131,7 @@ def bin_panel():
     and comes to lean on the drum (5 to 8); frame 9 rests open with the battery to take."""
     c = next(c for c in cu.CLOSEUPS if c.panel == BIN)
     px, py = c.board_at
-    ox, oy = px + cu.CONTENT_MIDDLE[0] + BIN_X, py + cu.CONTENT_MIDDLE[1]
+    ox, oy = px + cu.CONTENT_MIDDLE[0] + BIN_X, py + cu.CONTENT_MIDDLE[1] - BIN_LIFT
     last = 9
     lx, ly = LID_REST
     lid = Part("openables/bin/lid", x=[(2, ox + lx), (4, ox + lx), (7, ox + 142), (8, ox + 150)],

@@ -934,7 +934,9 @@ def slot_board(classes, cls, n, pitch, slot_cls, backdrop, strip_y, strip_colour
     content = []
     if backdrop:
         content.append(child(backdrop, mx, my - 40, span=(1, frames)))
-    strip = draw(f"{cls}_strip", (-300, -80, 600, 160), slot_strip, n, pitch, 96, slot_h, strip_colour)
+    total = pitch * (n - 1) + 96 + 28
+    strip = draw(f"{cls}_strip", (-total / 2 - 1, -slot_h / 2 - 15, total + 2 + 6, slot_h + 30 + 6), slot_strip, n,
+                 pitch, 96, slot_h, strip_colour)
     content.append(child(area(classes, f"{cls}_strip", [child(strip)]), mx, my + strip_y, name="w1", clip=True,
                          span=(1, 1)))
     if frames > 1:

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/content_requirements.hpp"
 #include "game/scenes/closeup_table.hpp"
 #include "game/scenes/layer_table.hpp"
@@ -9,6 +11,47 @@ constexpr double kStageWidth = 800, kStageHeight = 480;
 constexpr double kTolerance = 1;
 
 int openFrame(const CloseUpRow& row) { return row.variant == CloseUpRow::Variant::LightPlace ? 14 : 2; }
+
+// Every close-up panel is drawn on this board, in a brass rim this wide; the close button is
+// the one part that sits on the rim, in its corner.
+constexpr const char* kBoard = "closeups/panels/board";
+constexpr double kRim = 10;
+// The board's picture holds the shadow it casts, down and to the right.
+constexpr Point kBoardShadow{6, 8};
+// A child's soft shadow may reach a little past what it draws.
+constexpr double kShadowReach = 4;
+
+// What a panel draws past its board, on any of its frames: a part hanging over the frame reads
+// as a fault, and one outside it as something that is not in the close-up.
+void panelFrameProblems(const Library& library, const std::string& where, const ClipClass& panel,
+                        std::vector<std::string>& problems) {
+  const ChildDef* board = nullptr;
+  for (const ChildDef& c : panel.children)
+    if (c.kind == ChildDef::Kind::Picture && c.ref == kBoard) board = &c;
+  if (!board) return;
+  for (int frame = 1; frame <= panel.frames; ++frame) {
+    const Rect box = childBounds(library, *board, frame);
+    if (box.empty()) continue;
+    const Rect outer{box.x, box.y, box.width - kBoardShadow.x, box.height - kBoardShadow.y};
+    const Rect edge{outer.x + kRim, outer.y + kRim, outer.width - 2 * kRim, outer.height - 2 * kRim};
+    for (const ChildDef& c : panel.children) {
+      const Rect drawn = childBounds(library, c, frame);
+      if (&c == board || c.name == "cls" || drawn.empty()) continue;
+      // A layer drawn to the board's own size is checked where it is drawn, by its script.
+      if (std::abs(drawn.x - outer.x) < 1 && std::abs(drawn.y - outer.y) < 1 && std::abs(drawn.width - outer.width) < 1 &&
+          std::abs(drawn.height - outer.height) < 1)
+        continue;
+      if (drawn.x < edge.x - kShadowReach || drawn.y < edge.y - kShadowReach ||
+          drawn.x + drawn.width > edge.x + edge.width + kShadowReach ||
+          drawn.y + drawn.height > edge.y + edge.height + kShadowReach)
+        problems.push_back(where + ": " + (c.name.empty() ? c.ref : c.name) + " draws outside the panel's frame on frame " +
+                           std::to_string(frame) + " (" + std::to_string(drawn.x - edge.x) + ", " +
+                           std::to_string(drawn.y - edge.y) + ", " +
+                           std::to_string(edge.x + edge.width - drawn.x - drawn.width) + ", " +
+                           std::to_string(edge.y + edge.height - drawn.y - drawn.height) + " inside)");
+    }
+  }
+}
 
 }  // namespace
 
@@ -53,6 +96,7 @@ std::vector<std::string> scenePlacementProblems(const Library& library) {
       const ClipClass* panelClass = library.findClass(panel->ref);
       if (panelClass && !childOn(*panelClass, "cls", 1))
         problems.push_back(where + ": its panel " + panel->ref + " has no close button 'cls'");
+      if (panelClass) panelFrameProblems(library, where, *panelClass, problems);
       // The panel settles at the spot plus the target, at full size.
       const Placement at = spot->placementAt(1);
       const Rect b = classBounds(library, panel->ref);
