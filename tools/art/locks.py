@@ -136,7 +136,9 @@ PLATE_BOX = (-250, -108, 500, 190)
 # A tall plate leaves room under it for its rule above the panel's frame.
 FULL_BOX = (-250, -124, 500, 226)
 PLATE_BOXES = {"Symbol194_402": FULL_BOX, "Symbol198_463": FULL_BOX, "Symbol216_690": FULL_BOX,
-               "Symbol68_419": (-250, -118, 500, 212)}
+               "Symbol68_419": (-250, -118, 500, 212),
+               # A little taller than most, so the last row's sign clears the corner screw.
+               "Symbol202_491": (-250, -112, 500, 198)}
 
 
 def plate_box(panel):
@@ -289,8 +291,9 @@ def relay_signs(g):
     body = []
     for r, (row, kind, colour) in enumerate(codes.RELAY_ROWS):
         x, y = codes.RELAY_AT[f"{row}1"]
-        body += [circle(x - 34, y, 15, CREAM, stroke=BRASS_DARK, stroke_width=2)]
-        body += shape_mark(kind, x - 34, y, 10, colour)
+        # Between the plate's rim and screws and the first flag, touching none of them.
+        body += [circle(x - 29, y, 10, CREAM, stroke=BRASS_DARK, stroke_width=1.5)]
+        body += shape_mark(kind, x - 29, y, 7, colour)
     return body
 
 

@@ -820,10 +820,11 @@ def switch_place(classes, ring):
     empty = draw("switchbox_empty", (-126, -114, 370, 230), switch_box, False)
     fitted = draw("switchbox_fitted", (-126, -114, 370, 230), switch_box, True)
     wait = area(classes, f"{cls}_wait", [child(empty)] + ghost(12, 0, 0, 0.9, ring[56]))
-    lever_cls = two_look(classes, "SwitchLever", lever, (-72, -62, 104, 124))
+    lever_cls = two_look(classes, "SwitchLever", lever, (-80, -62, 112, 124))  # the lamp glows to -78
     spark_pic = draw("spark", (-15, -15, 30, 30), spark)
-    dark = draw("bulb_dark", (-42, -40, 84, 80), bulb, False)
-    lit = draw("bulb_lit", (-42, -40, 84, 80), bulb, True)
+    # The lit bulb's rays reach 38 from its middle, 4 below the origin.
+    dark = draw("bulb_dark", (-44, -44, 88, 90), bulb, False)
+    lit = draw("bulb_lit", (-44, -44, 88, 90), bulb, True)
     # The power runs along the cable to the lamp, which lights: the lamp room is lit now.
     cable = [(120, 40), (200, 40), (200, -60), (236, -60)]
     keys = [(2, dict(x=cable[0][0], y=cable[0][1], alpha=1), True)]
