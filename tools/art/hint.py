@@ -75,7 +75,8 @@ def main():
         # The title page's links, and the plaque that ends the game from there.
         "Symbol1copy19_61": plaque_class("Privacy"),
         "hodwdcan_755": plaque_class("More games"),
-        "Symbol69copy2_760": plaque_class("Sounds"),
+        # It opens the page of who made the sounds; called "Sounds" it read as a sound switch.
+        "Symbol69copy2_760": plaque_class("Sound credits"),
         "QuitPlaque": plaque_class("Quit"),
         "Symbol1copy41_13": {"frames": 1, "children": [{"name": "okBtn", "clip": "QuitPlaque"}]},
     }
