@@ -49,7 +49,9 @@ def wedge(k):
 GATE = 270               # side of the gate's leaf
 HANDLE_X = 100           # the handle on the leaf, near its closing edge
 OPEN_SLIDE = 200         # how far left the leaf runs before its handle reaches `gg`
-PLATE_HOLE = (-22, 82, 74, 63)  # where the plate behind the gate must stay visible when open
+PLATE_HOLE = (-22, 82, 74, 63)
+# The red stop mark lies past the shut leaf's far edge, so it never shows through the slats.
+STOP_X = -GATE / 2 - 30  # where the plate behind the gate must stay visible when open
 
 
 def leaf():
@@ -132,7 +134,7 @@ def main():
         "Symbol245_647": {"frames": 1, "children": [
             {"name": "ff", "clip": "FitOpenGate", "visible": False, "mouseEnabled": False, "mouseChildren": False},
             {"name": "gg", "clip": "FitMarkOpen", "x": HANDLE_X - OPEN_SLIDE, "y": 0},
-            {"name": "ss", "clip": "FitMarkStop", "x": HANDLE_X - OPEN_SLIDE - 40, "y": 0},
+            {"name": "ss", "clip": "FitMarkStop", "x": STOP_X, "y": 0},
             {"name": "cc", "clip": "FitPost", "x": GATE / 2 + 14, "y": 0},
             {"name": "m1", "clip": "FitGateLeaf"},
         ]},
