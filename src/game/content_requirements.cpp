@@ -1,5 +1,6 @@
 #include "game/content_requirements.hpp"
 
+#include "game/locks/lock_codes.hpp"
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
@@ -14,11 +15,14 @@ std::vector<PlacementRequirement> authoredPlacements() {
 }
 
 std::vector<std::string> contentProblems(const Library& library) {
+  std::vector<std::string> problems;
+  const LockCodes codes = LockCodes::load(library.assetsDir(), problems);
+  for (auto& p : lockCodeProblems(codes)) problems.push_back(std::move(p));
   std::vector<ClassRequirement> all = shellRequirements();
-  for (auto* more :
-       {&sceneRequirements, &placeRequirements, &fixtureRequirements, &lockRequirements, &puzzleRequirements})
+  for (auto* more : {&sceneRequirements, &placeRequirements, &fixtureRequirements, &puzzleRequirements})
     for (auto& r : more()) all.push_back(std::move(r));
-  std::vector<std::string> problems = checkContent(library, all);
+  for (auto& r : lockRequirements(codes)) all.push_back(std::move(r));
+  for (auto& p : checkContent(library, all)) problems.push_back(std::move(p));
   for (auto& p : checkPlacements(library, authoredPlacements())) problems.push_back(std::move(p));
   for (auto& p : scenePlacementProblems(library)) problems.push_back(std::move(p));
   return problems;

@@ -15,7 +15,10 @@ std::vector<std::string> scenePlacementProblems(const Library& library);
 // What the places, the fixtures and the locks address.
 std::vector<ClassRequirement> placeRequirements();
 std::vector<ClassRequirement> fixtureRequirements();
-std::vector<ClassRequirement> lockRequirements();
+class LockCodes;
+std::vector<ClassRequirement> lockRequirements(const LockCodes& codes);
+// Codes without a lock, locks without a code, presses of buttons a lock lacks.
+std::vector<std::string> lockCodeProblems(const LockCodes& codes);
 std::vector<ClassRequirement> puzzleRequirements();
 // What the content must hold although no code looks it up: clips that act by being made.
 std::vector<PlacementRequirement> authoredPlacements();

@@ -3,6 +3,7 @@
 #include "game/audio/sound_desk.hpp"
 #include "game/clock/game_clock.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/locks/lock_codes.hpp"
 #include "game/services/rating_prompt.hpp"
 #include "game/services/walkthrough_hint.hpp"
 #include "game/state/my_var.hpp"
@@ -32,6 +33,7 @@ class Game {
   Audio& audio;
   NetworkInfo& network;
   Services& services;
+  const LockCodes codes = LockCodes::loadLogged(runtime.library().assetsDir());
   MyVar vars;
   SoundDesk sound{audio};
   GameClock clock{*this};

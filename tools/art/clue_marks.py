@@ -206,7 +206,7 @@ def lamp_ring(g, area):
     order to press them, from the ringed first key, an arrow on every stretch."""
     x, y, w, h = area
     cx, cy = x + w / 2, y + h / 2
-    ring = [(cx + kx * 0.72, cy + ky * 0.72) for kx, ky in codes.DOT_KEYS.values()]
+    ring = [(cx + codes.DOT_KEYS[k][0] * 0.72, cy + codes.DOT_KEYS[k][1] * 0.72) for k in codes.presses("Symbol216_690")]
     out = [path("M" + "L".join(f"{num(px)} {num(py)}" for px, py in ring), "none", stroke=CREAM, stroke_width=3.5,
                 stroke_linecap="round", stroke_linejoin="round", opacity=0.9)]
     for (ax, ay), (bx, by) in zip(ring, ring[1:]):

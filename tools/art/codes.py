@@ -1,13 +1,25 @@
-"""The station's codes: what every dial frame shows, where every lock button sits, and what each
-clue shows. The lock panels, the clue boards, the papers and the places that reveal a clue are
-drawn by different scripts; they all read this table, so a clue and its lock cannot drift apart.
-The solutions themselves are the game's (the code holds them as frame numbers and button
-names); this table says how they look. docs/spoilers.md reads them out.
+"""How the station's codes look: what every dial frame shows, where every lock button sits, and
+what each clue shows. The codes themselves are assets/codes.json, the one table that the game's
+locks, these scripts and the walkthrough all read, so a clue and its lock cannot drift apart. The
+lock panels, the clue boards, the papers and the places that reveal a clue are drawn by different
+scripts; they all read this module. docs/spoilers.md reads them out.
 
 Dial faces: frame k of a dial shows FACES[kind][k - 1]. A clue shows the faces the solution
 needs, in dial order, so a player turns each dial until it shows what the clue shows. Dials do
 not wrap, so every face of a kind is different and the one wanted is met only once.
 """
+
+import json
+import pathlib
+
+CODES = json.loads((pathlib.Path(__file__).resolve().parents[2] / "assets" / "codes.json").read_text())
+
+
+def presses(lock):
+    """The buttons of a sequence lock in the order they open it."""
+    code = CODES["sequences"][lock]
+    return CODES["sequences"][code] if isinstance(code, str) else code
+
 
 FACES = {
     # frame k shows the digit k - 1
@@ -30,45 +42,55 @@ FACES = {
         ["#8a9a5b", "#e8e0c8", "#d98ab0", "#5b7fb5", "#9b6fc0", "#f2c14e", "#c4453a", "#e07b39"], start=1)],
 }
 
-# The twelve dial locks: the face kind of their dials, the solution (frame numbers, d1 first),
-# and where the player reads it.
+# The twelve dial locks: the face kind of their dials and where the player reads the code; the
+# code (frame numbers, d1 first) comes from the table.
 DIAL_LOCKS = {
-    "Symbol178_68": dict(faces="pips", solution=[3, 2, 1, 4],
+    "Symbol178_68": dict(faces="pips",
                          clue="the seaside poster (f1, m4): four groups of shells, 3 2 1 4"),
-    "Symbol183_95": dict(faces="letters", solution=[2, 5, 6, 6, 7],
+    "Symbol183_95": dict(faces="letters",
                          clue="paper 6 unrolled in the examine panel: HELLO"),
-    "Symbol184_86": dict(faces="digits", solution=[4, 10, 7],
+    "Symbol184_86": dict(faces="digits",
                          clue="the cylinder sockets (f9, m8) once the three cylinders are in: 3 9 6"),
-    "Symbol186_330": dict(faces="clock", solution=[11, 2, 8, 12],
+    "Symbol186_330": dict(faces="clock",
                           clue="the enamel notice (f3, m4): four clocks at 11, 2, 8 and 12 o'clock"),
-    "Symbol190_304": dict(faces="arrows", solution=[2, 2, 7, 5, 1],
+    "Symbol190_304": dict(faces="arrows",
                           clue="the iron plate cut with the knife in the examine panel: "
                                "up-right, up-right, left, down, up"),
-    "Symbol199_474": dict(faces="numbers", solution=[3, 1, 4, 1],
+    "Symbol199_474": dict(faces="numbers",
                           clue="the hexagon sockets (f3, m2) once both black pieces are in: "
                                "the left button shows 3 1 _ _, the right one _ _ 4 1"),
-    "Symbol203_536": dict(faces="needle", solution=[4, 7, 2, 10],
+    "Symbol203_536": dict(faces="needle",
                           clue="the direction dial (f2, m1) once the needle is in: each tap swings "
                                "the needle, and the lamp under the rose shows which dial: 4, 7, 2, 10"),
-    "Symbol204_613": dict(faces="flowers", solution=[6, 7, 4, 2],
+    "Symbol204_613": dict(faces="flowers",
                           clue="the flower tiles (f9, m6): flowers of 6, 7, 4 and 2 petals"),
-    "Symbol206_550": dict(faces="shapes", solution=[5, 3, 1, 7],
+    "Symbol206_550": dict(faces="shapes",
                           clue="paper 4 opened in the examine panel: star, square, circle, heart"),
-    "Symbol208_628": dict(faces="arrows", solution=[7, 1, 3, 1],
+    "Symbol208_628": dict(faces="arrows",
                           clue="the grimy brass plate (f1, m6) rubbed with the salt paper: left, up, right, up"),
-    "Symbol213_656": dict(faces="roman", solution=[4, 2, 5, 3],
+    "Symbol213_656": dict(faces="roman",
                           clue="the iron board in the examine panel, once cut with the knife: IV II V III"),
-    "Symbol215_725": dict(faces="numbers", solution=[4, 10, 6, 7, 8],
+    "Symbol215_725": dict(faces="numbers",
                           clue="the five painted marks (main m2, f1 m2, f2 m2, f3 m1, f9 m5): each shows one "
                                "of five boxes filled and its number"),
 }
 
-# Which box of five each wall clue fills, and the number painted in it.
-WALL_CLUES = {"Symbol39_104": (1, 4), "Symbol40_340": (2, 10), "Symbol41_375": (3, 6), "Symbol42_414": (4, 7),
-              "Symbol43_733": (5, 8)}
+for _lock, _d in DIAL_LOCKS.items():
+    _d["solution"] = CODES["dials"][_lock]
+
+# Which box of five each wall clue fills, and the number painted in it (the face of that dial).
+WALL_CLUES = {cls: (box, FACES["numbers"][DIAL_LOCKS["Symbol215_725"]["solution"][box - 1] - 1])
+              for box, cls in enumerate(["Symbol39_104", "Symbol40_340", "Symbol41_375", "Symbol42_414",
+                                         "Symbol43_733"], start=1)}
+
+
+def _need_half(first):
+    faces = [FACES["numbers"][v - 1] for v in DIAL_LOCKS["Symbol199_474"]["solution"]]
+    return " ".join(f if (k < 2) == first else "_" for k, f in enumerate(faces))
+
 
 # The reveal clips of the hexagon sockets: which half of the need code each shows.
-NEED_REVEALS = {"n1": ("Symbol70copy2_421", "3 1 _ _"), "n2": ("Symbol70copy_425", "_ _ 4 1")}
+NEED_REVEALS = {"n1": ("Symbol70copy2_421", _need_half(True)), "n2": ("Symbol70copy_425", _need_half(False))}
 
 # --- the sequence locks: where each button sits, from the middle of the panel's content box -----
 # (the content box is 512 x 236; see docs/closeups.md)
@@ -77,7 +99,7 @@ NEED_REVEALS = {"n1": ("Symbol70copy2_421", "3 1 _ _"), "n2": ("Symbol70copy_425
 COLOUR_BUTTONS = {"m1": dict(at=(-80, 0), colour="#c4453a", shape="circle", word="red"),
                   "m2": dict(at=(80, 0), colour="#3f6fb5", shape="square", word="blue")}
 # The axe reveals four lamps in the order to press: m1 m2 m2 m1.
-COLOUR_ORDER = ["m1", "m2", "m2", "m1"]
+COLOUR_ORDER = presses("Symbol191_355")
 
 # The keypad: seven studs that look alike; paper 1 shows the same scatter numbered 1 to 7.
 KEYPAD_STUDS = {"m1": (-170, 50), "m2": (-95, -55), "m3": (-10, 40), "m4": (70, -60), "m5": (175, -10),
@@ -86,7 +108,7 @@ KEYPAD_STUDS = {"m1": (-170, 50), "m2": (-95, -55), "m3": (-10, 40), "m4": (70, 
 # The junction box: sixteen keys in four rows of four, m1 top left, row by row; paper 5 draws
 # the path m1 m2 m3 m4 m5 m9 m10 m11 m12 m16 through the same grid.
 BOX_GRID = {f"m{r * 4 + c + 1}": (-96 + 64 * c, -66 + 48 * r) for r in range(4) for c in range(4)}
-BOX_PATH = ["m1", "m2", "m3", "m4", "m5", "m9", "m10", "m11", "m12", "m16"]
+BOX_PATH = presses("Symbol198_463")
 
 # The relay board: three rows of twelve flags, each row marked at its left by a sign that
 # differs in shape and colour; paper 3 draws the same grid with the 24 presses numbered.
@@ -94,8 +116,7 @@ RELAY_ROWS = [("m", "triangle", "#c4453a"), ("n", "circle", "#4f7a6a"), ("s", "s
 RELAY_CELL = (36, 52)
 RELAY_AT = {f"{row}{c + 1}": (-198 + RELAY_CELL[0] * c, -52 + RELAY_CELL[1] * r)
             for r, (row, _, _) in enumerate(RELAY_ROWS) for c in range(12)}
-RELAY_ORDER = ["m1", "m7", "m2", "m4", "m5", "m9", "m10", "m12", "n2", "n8", "n4", "n1", "n5", "n7", "n6", "n12",
-               "s1", "s8", "s3", "s11", "s4", "s10", "s5", "s7"]
+RELAY_ORDER = presses("Symbol202_491")
 
 # The dot keys: eight round keys in a loose ring; the lamp's light shows the same ring with a
 # line through the keys in the order m1 .. m8.
@@ -139,7 +160,6 @@ def _check():
         faces = FACES[d["faces"]]
         assert max(d["solution"]) <= len(faces), cls
     assert len(RELAY_ORDER) == 24 and len(set(RELAY_ORDER)) == 24
-    assert sorted(WALL_CLUES.values()) == [(k + 1, v) for k, v in enumerate(DIAL_LOCKS["Symbol215_725"]["solution"])]
 
 
 _check()

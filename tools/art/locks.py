@@ -446,8 +446,9 @@ def where(panel):
 
 def spoilers():
     out = ["# Spoilers: every code and where its clue is", "",
-           "Written by `tools/art/locks.py` from `tools/art/codes.py`, the table that the locks, the clue boards, "
-           "the papers and the places all draw to; edit those scripts, not this file.", "",
+           "Written by `tools/art/locks.py` from `assets/codes.json`, the one table of codes that the game's "
+           "locks, the clue boards, the papers, the places and the walkthrough all read, and from "
+           "`tools/art/codes.py`, which says how each code looks; edit those, not this file.", "",
            "## Dial locks", "",
            "Each tap turns a dial one face on; dials never turn back, so a dial turned too far needs the close-up "
            "closed and opened again. Dial `d1` is on the left.", "",

@@ -30,7 +30,7 @@ import arrange
 import closeups as cu
 import views
 from closeups import Part
-from codes import BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, solution_faces
+from codes import BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, presses, solution_faces
 from fixtures import IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill, screw, shade_fill
 from items import PAPER, PAPER_SHADE, PAPERS, rolled_paper
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE,
@@ -361,7 +361,8 @@ def paper_clue_keypad():
     cx, cy = 8, -14
     body = [rect(-190, -98, 396, 200, "none", rx=14, stroke=FAINT_INK, stroke_width=2.5, stroke_dasharray="10 7")]
     texts = []
-    for k, (name, (x, y)) in enumerate(KEYPAD_STUDS.items(), start=1):
+    for k, name in enumerate(presses("Symbol194_402"), start=1):
+        x, y = KEYPAD_STUDS[name]
         body += [circle(cx + x, cy + y, 19, mix(PAPER, AMBER, 0.2), stroke=INK, stroke_width=3)]
         texts.append(centred_text(str(k), cx + x, cy + y, 22, INK))
     return body, texts

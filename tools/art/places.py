@@ -351,11 +351,10 @@ def brass_plate(g, clean):
             body += screw(sx, sy, 6)
     if clean:
         body.append(rect(x + 30, y + 24, w - 60, 10, CREAM, opacity=0.4))
-        angles = {"left": 270, "up": 0, "right": 90, "down": 180}
-        for k, a in enumerate(["left", "up", "right", "up"]):
+        for k, a in enumerate(codes.solution_faces("Symbol208_628")):
             cx = -150 + k * 100
             body += [circle(cx, 0, 40, mix(BRASS, SOOT, 0.2), stroke=BRASS_DARK, stroke_width=2)]
-            body += arrow_mark(cx, 0, 32, angles[a], mix(SOOT, BRASS_DARK, 0.2))
+            body += arrow_mark(cx, 0, 32, codes.FACES["arrows"].index(a) * 45, mix(SOOT, BRASS_DARK, 0.2))
     else:
         body += [rect(x + 8, y + 8, w - 16, h - 16, g.radial(0, 0, 230, [(0, SOOT, 0.85), (0.7, SOOT, 0.92),
                                                                         (1, mix(SOOT, BRASS_DARK, 0.3), 0.7)]),

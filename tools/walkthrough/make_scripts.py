@@ -6,12 +6,18 @@ does; tests/scripts/walkthrough_continued.txt plays the same steps but leaves th
 marked points (the window loses focus, the process ends) and continues it from the title page.
 Run from the repository root: python3 tools/walkthrough/make_scripts.py
 """
+import json
 import os
 import sys
 from collections import deque
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import solve_boards  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The codes of the locks, as the game and the drawn clues have them.
+with open(os.path.join(ROOT, "assets", "codes.json")) as f:
+    CODES = json.load(f)
 
 # Which arrow leads where, once both gates are open.
 LOADER_MS = 13300  # the loading animation, until the title page stands
@@ -105,15 +111,16 @@ class Walk:
         # Boards and locks look at what was done a moment later, as a player would wait to see.
         self.say("wait 250", "settle")
 
-    def dials(self, spot, frames):
+    def dials(self, spot, lock):
         # Dials start on face 1 and each tap turns one face on.
-        for k, frame in enumerate(frames, 1):
+        for k, frame in enumerate(CODES["dials"][lock], 1):
             for _ in range(frame - 1):
                 self.say(f"tap layer.{spot}.mc.d{k}")
         self.pause()
 
-    def presses(self, spot, buttons):
-        for b in buttons:
+    def presses(self, spot, lock):
+        code = CODES["sequences"][lock]
+        for b in CODES["sequences"][code] if isinstance(code, str) else code:
             self.say(f"tap layer.{spot}.mc.{b}")
         self.pause()
 
@@ -148,13 +155,13 @@ def play(w):
 
     w.note("Chain B: the crab tin, the needle, the direction dial.")
     w.go("main")
-    w.open("m1"); w.dials("m1", [3, 2, 1, 4]); w.flag("crab_used")
+    w.open("m1"); w.dials("m1", "Symbol178_68"); w.flag("crab_used")
     w.tap("layer.m1.pt"); w.tap("layer.m1.sk1"); w.flag("steel_taken1", "needle_taken")
     w.go("f3")
     w.open("m1"); w.flag("wall_seen4"); w.close("m1")
     w.open("m4"); w.flag("fser_seen"); w.close("m4")
     w.go("f1")
-    w.open("m1"); w.dials("m1", [11, 2, 8, 12]); w.flag("fser_used")
+    w.open("m1"); w.dials("m1", "Symbol186_330"); w.flag("fser_used")
     w.tap("layer.m1.sk1"); w.tap("layer.m1.sk2"); w.tap("layer.m1.sk3"); w.flag("btn1_taken", "btn2_taken", "btn3_taken")
     w.go("f2")
     w.open("m1"); w.use(1, "layer.m1.mc.w1"); w.flag("needle_hitted")
@@ -163,7 +170,7 @@ def play(w):
     w.flag("swen_seen"); w.close("m1")
     w.leave()
     w.go("f5")
-    w.open("m2"); w.dials("m2", [4, 7, 2, 10]); w.flag("swen_used")
+    w.open("m2"); w.dials("m2", "Symbol203_536"); w.flag("swen_used")
     w.tap("layer.m2.sk1"); w.flag("switch_taken")
     w.tap("layer.ct"); w.flag("cylinder_taken3")
     w.go("main")
@@ -181,13 +188,13 @@ def play(w):
     w.open("m6"); w.flag("flowers_seen"); w.close("m6")
 
     w.note("Chain A: the wall code opens the safe door; the valve.")
-    w.open("m1"); w.dials("m1", [4, 10, 6, 7, 8]); w.flag("wall_used")
+    w.open("m1"); w.dials("m1", "Symbol215_725"); w.flag("wall_used")
     w.tap("layer.m1.sk1"); w.tap("layer.m1.pt"); w.flag("valve_taken", "steel_taken3")
     w.leave()
 
     w.note("Chain B ends: the flower box gives the shovel, the heap gives the last steel piece.")
     w.go("f6")
-    w.open("m1"); w.dials("m1", [6, 7, 4, 2]); w.flag("flowers_used")
+    w.open("m1"); w.dials("m1", "Symbol204_613"); w.flag("flowers_used")
     w.tap("layer.m1.sk1"); w.flag("shovel_taken")
     w.go("f5")
     w.use(13, "layer.@Symbol45_525.w1"); w.tap("layer.@Symbol45_525.pt"); w.flag("shovel_hitted", "steel_taken4")
@@ -202,7 +209,7 @@ def play(w):
     w.go("f5")
     w.open("m3"); w.use(35, "layer.m3.mc.@Symbol66_532.w1"); w.flag("axe_hitted", "colors_seen"); w.close("m3")
     w.go("f1")
-    w.open("m7"); w.presses("m7", ["m1", "m2", "m2", "m1"]); w.flag("colors_used")
+    w.open("m7"); w.presses("m7", "Symbol191_355"); w.flag("colors_used")
     w.tap("layer.m7.sk1"); w.flag("screw_taken")
     w.leave()
     w.go("f9")
@@ -229,26 +236,25 @@ def play(w):
     w.open("m2"); w.use(10, "layer.m2.mc.w1", 2); w.flag("all_black_hitted")
     w.tap("layer.m2.mc.d1"); w.tap("layer.m2.mc.d2"); w.flag("need1", "need2"); w.close("m2")
     w.go("f4")
-    w.open("m3"); w.dials("m3", [3, 1, 4, 1]); w.flag("need_used")
+    w.open("m3"); w.dials("m3", "Symbol199_474"); w.flag("need_used")
     w.tap("layer.m3.sk1"); w.flag("saltpaper_taken")
     w.go("f1")
     w.open("m6"); w.use(11, "layer.m6.mc.w1"); w.flag("saltpaper_hitted", "arrow_drum_seen"); w.close("m6")
     w.go("f7")
-    w.open("m1"); w.dials("m1", [7, 1, 3, 1]); w.flag("arrow_drum_used")
+    w.open("m1"); w.dials("m1", "Symbol208_628"); w.flag("arrow_drum_used")
     w.tap("layer.m1.sk1"); w.flag("paper_taken1")
     w.read(8, "Symbol257_179"); w.flag("numbers_seen")
     w.go("f3")
-    w.open("m5"); w.presses("m5", [f"m{k}" for k in range(1, 8)]); w.flag("numbers_used")
+    w.open("m5"); w.presses("m5", "Symbol194_402"); w.flag("numbers_used")
     w.tap("layer.m5.ct"); w.flag("cylinder_taken2")
     w.go("f9")
     w.open("m8"); w.use(5, "layer.m8.mc.w1", 3); w.flag("all_cylinder_hitted", "num_396_seen"); w.close("m8")
     w.go("main")
-    w.open("m5"); w.dials("m5", [4, 10, 7]); w.flag("num_396_used")
+    w.open("m5"); w.dials("m5", "Symbol184_86"); w.flag("num_396_used")
     w.tap("layer.m5.sk1"); w.flag("paper_taken3")
     w.read(14, "Symbol292_186"); w.flag("paper_seen")
     w.go("f5")
-    relay = "m1 m7 m2 m4 m5 m9 m10 m12 n2 n8 n4 n1 n5 n7 n6 n12 s1 s8 s3 s11 s4 s10 s5 s7".split()
-    w.open("m1"); w.presses("m1", relay); w.flag("paper_used")
+    w.open("m1"); w.presses("m1", "Symbol202_491"); w.flag("paper_used")
     for k in (1, 2, 3):
         w.tap(f"layer.m1.sk{k}")
     w.flag("btn4_taken", "btn5_taken", "btn6_taken")
@@ -267,7 +273,7 @@ def play(w):
     w.tap("layer.@Symbol30_521.sk1"); w.tap("layer.@Symbol30_521.sk2"); w.flag("paper_taken4", "iron_plate_taken")
     w.read(22, "Symbol323_168"); w.flag("shapes_seen")
     w.go("f6")
-    w.open("m3"); w.dials("m3", [5, 3, 1, 7]); w.flag("shapes_used")
+    w.open("m3"); w.dials("m3", "Symbol206_550"); w.flag("shapes_used")
     w.tap("layer.m3.sk1"); w.tap("layer.m3.sk2"); w.flag("knife_taken", "hammer_taken")
     w.note("The knife cuts the iron plate in the examine panel.")
     w.select(23); w.select(24); w.tap("panel.@Symbol158_181.w1"); w.flag("ssdya_seen"); w.tap("panel.btn")
@@ -275,7 +281,7 @@ def play(w):
     w.open("m3"); w.use(25, "layer.m3.mc.w1"); w.flag("hammer_hitted")
     w.tap("layer.m3.mc.pt1"); w.tap("layer.m3.mc.pt"); w.flag("iron_taken3", "iron_taken4"); w.close("m3")
     w.go("f1")
-    w.open("m5"); w.dials("m5", [2, 2, 7, 5, 1]); w.flag("ssdya_used")
+    w.open("m5"); w.dials("m5", "Symbol190_304"); w.flag("ssdya_used")
     w.tap("layer.m5.pt"); w.flag("iron_taken2")
     w.leave()
     w.note("The iron pieces on their board, and the knife along its four slots.")
@@ -288,11 +294,11 @@ def play(w):
         w.tap(f"panel.@Symbol326_151.k{k}.w1")
     w.pause(); w.flag("all_knife_hitted", "iron_shapes_seen"); w.tap("panel.btn")
     w.go("f8")
-    w.open("m1"); w.dials("m1", [4, 2, 5, 3]); w.flag("iron_shapes_used")
+    w.open("m1"); w.dials("m1", "Symbol213_656"); w.flag("iron_shapes_used")
     w.tap("layer.m1.sk1"); w.flag("paper_taken5")
     w.read(27, "Symbol330_170"); w.flag("box_seen")
     w.go("f4")
-    w.open("m2"); w.presses("m2", "m1 m2 m3 m4 m5 m9 m10 m11 m12 m16".split()); w.flag("box_used")
+    w.open("m2"); w.presses("m2", "Symbol198_463"); w.flag("box_used")
     w.tap("layer.m2.sk1"); w.flag("wheel_taken1")
     w.go("f9")
     w.open("m3"); w.use(28, "layer.m3.mc.w1"); w.say("turn layer.m3.mc.wh.ss 200", "settle")
@@ -304,7 +310,7 @@ def play(w):
     w.read(30, "Symbol161copy_183"); w.flag("hello_seen")
     w.leave()
     w.go("main")
-    w.open("m4"); w.dials("m4", [2, 5, 6, 6, 7]); w.flag("hello_used")
+    w.open("m4"); w.dials("m4", "Symbol183_95"); w.flag("hello_used")
     w.tap("layer.m4.sk1"); w.flag("key_taken")
     w.go("f4")
     w.open("m1"); w.tap("layer.m1.mc.w1"); w.tap("layer.m1.mc.sk1"); w.flag("dustbin_clicked", "battery_taken")
@@ -319,7 +325,7 @@ def play(w):
     w.open("m2"); w.flag("dots_seen")
     w.close("m2")
     w.go("f9")
-    w.open("m2"); w.presses("m2", [f"m{k}" for k in range(1, 9)]); w.flag("dots_used")
+    w.open("m2"); w.presses("m2", "Symbol216_690"); w.flag("dots_used")
     w.tap("layer.m2.sk1"); w.flag("wheel_taken2")
     w.leave()
 

@@ -13,7 +13,8 @@ constexpr const char* kTapKey = "FunCall";
 
 }  // namespace
 
-DialLock::DialLock(Clip& clip, Game& game, const DialLockRow& row) : clip_(clip), game_(game), row_(row) {
+DialLock::DialLock(Clip& clip, Game& game, const DialLockRow& row)
+    : clip_(clip), game_(game), row_(row), code_(game.codes.dials(row.className)) {
   clip_.addFrameScript(1, [this] { arrive(); });
 }
 
@@ -27,7 +28,7 @@ void DialLock::arrive() {
 }
 
 void DialLock::DiscountFun() {
-  for (std::size_t k = 0; k < row_.solution.size(); ++k)
+  for (std::size_t k = 0; k < code_.size(); ++k)
     if (Clip* d = dial(k)) d->arm(PointerEventType::Click, kTapKey, [this, d](const PointerEvent&) { FunCall(*d); });
 }
 
@@ -42,15 +43,15 @@ void DialLock::FunCall(Clip& tapped) {
 }
 
 void DialLock::DiscountFunDone() {
-  for (std::size_t k = 0; k < row_.solution.size(); ++k) {
+  for (std::size_t k = 0; k < code_.size(); ++k) {
     const Clip* d = dial(k);
-    if (!d || d->currentFrame() != row_.solution[k]) return;
+    if (!d || d->currentFrame() != code_[k]) return;
   }
   for (const std::string& clue : row_.clueFlags)
     if (!flag(clue)) return;
   flag(row_.solvedFlag) = true;
   if (row_.spend) (game_.inventory.*row_.spend)();
-  for (std::size_t k = 0; k < row_.solution.size(); ++k)
+  for (std::size_t k = 0; k < code_.size(); ++k)
     if (Clip* d = dial(k)) d->disarm(PointerEventType::Click, kTapKey);
   // The solved sequence takes the panel, and this lock with it, off the display list.
   if (CloseUp* closeUp = closeUpHolding(clip_)) closeUp->solve();

@@ -28,6 +28,7 @@ class DialLock : public Behaviour {
   Clip& clip_;
   Game& game_;
   const DialLockRow& row_;
+  const std::vector<int>& code_;  // the frame each dial must show
   Clip* dclip_ = nullptr;
 };
 

@@ -21,21 +21,18 @@ std::vector<std::string> relayButtons() {
 const std::vector<DialLockRow>& dialLockTable() {
   using I = Inventory;
   static const std::vector<DialLockRow> table = {
-      {"Symbol178_68", {3, 2, 1, 4}, {"crab_seen"}, "crab_used"},
-      {"Symbol183_95", {2, 5, 6, 6, 7}, {"hello_seen"}, "hello_used", &I::paper_used6_fun},
-      {"Symbol184_86", {4, 10, 7}, {"num_396_seen"}, "num_396_used"},
-      {"Symbol186_330", {11, 2, 8, 12}, {"fser_seen"}, "fser_used"},
-      {"Symbol190_304", {2, 2, 7, 5, 1}, {"ssdya_seen"}, "ssdya_used", &I::ironplate_used_fun},
-      {"Symbol199_474", {3, 1, 4, 1}, {"need1", "need2"}, "need_used"},
-      {"Symbol203_536", {4, 7, 2, 10}, {"swen_seen"}, "swen_used"},
-      {"Symbol204_613", {6, 7, 4, 2}, {"flowers_seen"}, "flowers_used"},
-      {"Symbol206_550", {5, 3, 1, 7}, {"shapes_seen"}, "shapes_used", &I::paper_used4_fun},
-      {"Symbol208_628", {7, 1, 3, 1}, {"arrow_drum_seen"}, "arrow_drum_used"},
-      {"Symbol213_656", {4, 2, 5, 3}, {"iron_shapes_seen"}, "iron_shapes_used", &I::newplates_used_fun},
-      {"Symbol215_725",
-       {4, 10, 6, 7, 8},
-       {"wall_seen1", "wall_seen2", "wall_seen3", "wall_seen4", "wall_seen5"},
-       "wall_used"},
+      {"Symbol178_68", {"crab_seen"}, "crab_used"},
+      {"Symbol183_95", {"hello_seen"}, "hello_used", &I::paper_used6_fun},
+      {"Symbol184_86", {"num_396_seen"}, "num_396_used"},
+      {"Symbol186_330", {"fser_seen"}, "fser_used"},
+      {"Symbol190_304", {"ssdya_seen"}, "ssdya_used", &I::ironplate_used_fun},
+      {"Symbol199_474", {"need1", "need2"}, "need_used"},
+      {"Symbol203_536", {"swen_seen"}, "swen_used"},
+      {"Symbol204_613", {"flowers_seen"}, "flowers_used"},
+      {"Symbol206_550", {"shapes_seen"}, "shapes_used", &I::paper_used4_fun},
+      {"Symbol208_628", {"arrow_drum_seen"}, "arrow_drum_used"},
+      {"Symbol213_656", {"iron_shapes_seen"}, "iron_shapes_used", &I::newplates_used_fun},
+      {"Symbol215_725", {"wall_seen1", "wall_seen2", "wall_seen3", "wall_seen4", "wall_seen5"}, "wall_used"},
   };
   return table;
 }
@@ -43,14 +40,12 @@ const std::vector<DialLockRow>& dialLockTable() {
 const std::vector<SequenceLockRow>& sequenceLockTable() {
   using I = Inventory;
   static const std::vector<SequenceLockRow> table = {
-      {"Symbol191_355", numbered("m", 2), "m1m2m2m1", "colors_seen", "colors_used"},
-      {"Symbol191_361", numbered("m", 2), "m1m2m2m1", "colors_seen", "colors_used"},
-      {"Symbol194_402", numbered("m", 7), "m1m2m3m4m5m6m7", "numbers_seen", "numbers_used", &I::paper_used1_fun},
-      {"Symbol198_463", numbered("m", 16), "m1m2m3m4m5m9m10m11m12m16", "box_seen", "box_used", &I::paper_used5_fun, 100,
-       true},
-      {"Symbol202_491", relayButtons(), "m1m7m2m4m5m9m10m12n2n8n4n1n5n7n6n12s1s8s3s11s4s10s5s7", "paper_seen",
-       "paper_used", &I::paper_used3_fun, 100, true},
-      {"Symbol216_690", numbered("m", 8), "m1m2m3m4m5m6m7m8", "dots_seen", "dots_used"},
+      {"Symbol191_355", numbered("m", 2), "colors_seen", "colors_used"},
+      {"Symbol191_361", numbered("m", 2), "colors_seen", "colors_used"},
+      {"Symbol194_402", numbered("m", 7), "numbers_seen", "numbers_used", &I::paper_used1_fun},
+      {"Symbol198_463", numbered("m", 16), "box_seen", "box_used", &I::paper_used5_fun, 100, true},
+      {"Symbol202_491", relayButtons(), "paper_seen", "paper_used", &I::paper_used3_fun, 100, true},
+      {"Symbol216_690", numbered("m", 8), "dots_seen", "dots_used"},
   };
   return table;
 }

@@ -10,20 +10,19 @@ namespace qs::game {
 // What a solved lock takes out of the bar: the clue paper or plate it was opened with.
 using SpendFunction = void (Inventory::*)();
 
-// One dial lock: its dials `d1` .. `dN` must show these frames, and its clues must have been seen.
+// One dial lock: its dials `d1` .. `dN` must show the frames of its code (in the content's
+// table of codes), and its clues must have been seen.
 struct DialLockRow {
   std::string className;
-  std::vector<int> solution;  // the frame of each dial, d1 first
   std::vector<std::string> clueFlags;
   std::string solvedFlag;
   SpendFunction spend = nullptr;
 };
 
-// One press-sequence lock: the button names pressed in order must spell the solution.
+// One press-sequence lock: the button names pressed in order must spell its code.
 struct SequenceLockRow {
   std::string className;
   std::vector<std::string> buttons;
-  std::string solution;
   std::string clueFlag;
   std::string solvedFlag;
   SpendFunction spend = nullptr;

@@ -2,19 +2,21 @@
 
 #include "game/content_requirements.hpp"
 #include "game/locks/black_pieces.hpp"
+#include "game/locks/lock_codes.hpp"
 #include "game/locks/lock_table.hpp"
 
 namespace qs::game {
 
 // The dials of a lock are all of the class `<lock>_dial`, and the lit buttons of a lock of the
 // class `<lock>_key`, so that the library can be held to how far they must go.
-std::vector<ClassRequirement> lockRequirements() {
+std::vector<ClassRequirement> lockRequirements(const LockCodes& codes) {
   std::vector<ClassRequirement> out;
   for (const DialLockRow& row : dialLockTable()) {
+    const std::vector<int>& code = codes.dials(row.className);
     ClassRequirement panel{row.className, 1, 1, {}, {}};
-    for (std::size_t k = 1; k <= row.solution.size(); ++k) panel.instances.push_back({"d" + std::to_string(k), 1});
+    for (std::size_t k = 1; k <= code.size(); ++k) panel.instances.push_back({"d" + std::to_string(k), 1});
     out.push_back(std::move(panel));
-    out.push_back({row.className + "_dial", 0, *std::max_element(row.solution.begin(), row.solution.end()), {}, {}});
+    if (!code.empty()) out.push_back({row.className + "_dial", 0, *std::max_element(code.begin(), code.end()), {}, {}});
   }
   for (const SequenceLockRow& row : sequenceLockTable()) {
     ClassRequirement panel{row.className, 1, 1, {}, {}};
@@ -31,6 +33,28 @@ std::vector<ClassRequirement> lockRequirements() {
   out.push_back({"Symbol70copy2_421", 30, 1, {}, {}});
   out.push_back({"Symbol70copy_425", 28, 1, {}, {}});
   return out;
+}
+
+std::vector<std::string> lockCodeProblems(const LockCodes& codes) {
+  std::vector<std::string> problems;
+  const std::string where = std::string(LockCodes::kFileName) + ": ";
+  for (const DialLockRow& row : dialLockTable())
+    if (codes.dials(row.className).empty()) problems.push_back(where + "no code for the dial lock '" + row.className + "'");
+  for (const SequenceLockRow& row : sequenceLockTable()) {
+    const auto& presses = codes.presses(row.className);
+    if (presses.empty()) problems.push_back(where + "no code for the sequence lock '" + row.className + "'");
+    for (const std::string& press : presses)
+      if (std::find(row.buttons.begin(), row.buttons.end(), press) == row.buttons.end())
+        problems.push_back(where + "'" + row.className + "' has no button '" + press + "' to press");
+  }
+  const auto isRow = [](const auto& table, const std::string& name) {
+    return std::any_of(table.begin(), table.end(), [&](const auto& row) { return row.className == name; });
+  };
+  for (const auto& [lock, code] : codes.allDials())
+    if (!isRow(dialLockTable(), lock)) problems.push_back(where + "'" + lock + "' is no dial lock");
+  for (const auto& [lock, code] : codes.allPresses())
+    if (!isRow(sequenceLockTable(), lock)) problems.push_back(where + "'" + lock + "' is no sequence lock");
+  return problems;
 }
 
 }  // namespace qs::game

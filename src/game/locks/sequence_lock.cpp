@@ -21,7 +21,8 @@ Clip* SequenceLock::button(const std::string& name) const { return panelPart(cli
 void SequenceLock::arrive() {
   clip_.stop();
   strr_.clear();
-  strr1_ = row_.solution;
+  strr1_.clear();
+  for (const std::string& press : game_.codes.presses(row_.className)) strr1_ += press;
   if (!flag(row_.solvedFlag)) game_.runtime.setTimeout(clip_, row_.startDelayMs, [this] { funs3(); });
 }
 
