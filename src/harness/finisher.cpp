@@ -54,20 +54,6 @@ bool isCell(const std::string& name) {
   return name.size() > 1 && name[0] == 'm' && name.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
-// The button names a sequence spells, longest name first where two could start it.
-std::vector<std::string> spell(const game::SequenceLockRow& row) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < row.solution.size();) {
-    const std::string* best = nullptr;
-    for (const std::string& b : row.buttons)
-      if (row.solution.compare(at, b.size(), b) == 0 && (!best || b.size() > best->size())) best = &b;
-    if (!best) return {};
-    out.push_back(*best);
-    at += best->size();
-  }
-  return out;
-}
-
 class Finisher {
  public:
   Finisher(Harness& h, const FinishOptions& o) : h_(h), options_(o) {}
@@ -412,7 +398,8 @@ class Finisher {
   // ---- the puzzles, each from its row ----
 
   bool setDials(const game::DialLockRow& row, const std::string& path) {
-    for (std::size_t k = 0; k < row.solution.size(); ++k) {
+    const std::vector<int>& code = h_.game().codes.dials(row.className);
+    for (std::size_t k = 0; k < code.size(); ++k) {
       const std::string dial = path + ".d" + std::to_string(k + 1);
       for (;;) {
         // The last right face solves the lock, and the solved sequence takes the dials away.
@@ -420,10 +407,10 @@ class Finisher {
         auto* d = h_.find(dial, nullptr);
         auto* clip = d ? d->as<Clip>() : nullptr;
         if (!clip) return false;
-        if (clip->currentFrame() == row.solution[k]) break;
+        if (clip->currentFrame() == code[k]) break;
         // A dial turns one way and stops at its last face: past its number, only a fresh
         // panel brings it back.
-        if (clip->currentFrame() > row.solution[k]) return reopen();
+        if (clip->currentFrame() > code[k]) return reopen();
         if (!tap(dial)) return false;
       }
     }
@@ -438,8 +425,10 @@ class Finisher {
   }
 
   bool pressKeys(const game::SequenceLockRow& row, const std::string& path) {
-    const std::vector<std::string> keys = spell(row);
+    const std::vector<std::string>& keys = h_.game().codes.presses(row.className);
     if (keys.empty()) return false;
+    std::string solution;
+    for (const std::string& k : keys) solution += k;
     // The keys answer only a moment after the panel shows.
     for (double waited = 0; waited < 2000; waited += kStepMs) {
       DisplayObject* first = h_.find(path + "." + keys[0], nullptr);
@@ -450,7 +439,7 @@ class Finisher {
     // often enough empties whatever an earlier hand left.
     const std::string* wrong = nullptr;
     for (const std::string& b : row.buttons)
-      if (row.solution.compare(0, b.size(), b) != 0) wrong = &b;
+      if (solution.compare(0, b.size(), b) != 0) wrong = &b;
     if (wrong)
       for (std::size_t k = 0; k <= keys.size(); ++k)
         if (!tap(path + "." + *wrong)) return false;
