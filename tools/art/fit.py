@@ -6,7 +6,7 @@ It rewrites assets/pictures/fit/*.svg and assets/library/fit.json; edit this scr
 output. The pixel tests of the code judge the drawn shapes, so every area here is drawn.
 """
 
-from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, Gradients, circle,
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, Gradients, circle,
                      mix, path, picture, rect, write_library, write_svg)
 
 STEEL = "#8c98a4"
@@ -66,7 +66,21 @@ def leaf():
                          g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1), (1, STEEL_DARK, 1)])))
     body += [rect(-h, -h, GATE, 12, IRON, stroke=SOOT, stroke_width=1.5),
              rect(-h, h - 12, GATE, 12, IRON, stroke=SOOT, stroke_width=1.5)]
+    # Rollers on the top bar say the leaf hangs from its rail, and the painted arrow which
+    # way it runs: a gate that looks like a fixed grille is only ever tapped.
+    for rx in (-h + 40, h - 40):
+        body += [circle(rx, -h + 6, 9, BRASS_DARK, stroke=SOOT, stroke_width=1.5), circle(rx, -h + 6, 3, BRASS_LIGHT)]
+    body.append(slide_arrow(-h / 3))
     return g, body
+
+
+def slide_arrow(y):
+    """A stencilled arrow across the slats, pointing the way the leaf opens."""
+    head, shaft, length = 26, 9, 150
+    x0 = -length / 2
+    return path(f"M{x0} {y}L{x0 + head} {y - head}L{x0 + head} {y - shaft}L{x0 + length} {y - shaft}"
+                f"L{x0 + length} {y + shaft}L{x0 + head} {y + shaft}L{x0 + head} {y + head}Z",
+                AMBER, stroke=SOOT, stroke_width=2.5, opacity=0.92)
 
 
 def handle():

@@ -1,9 +1,11 @@
 #include "game/puzzles/fit.hpp"
 
+#include <cmath>
 #include <memory>
 
 #include "game/game.hpp"
 #include "game/scenes/pickup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "game/shell/navigation.hpp"
 #include "runtime/log.hpp"
@@ -30,6 +32,10 @@ const FitRow kFitRows[] = {
 };
 
 constexpr const char* kDown = "on_downs";
+// How far a tapped sideways part starts along its way before it runs back.
+constexpr double kSlideHint = -18;
+// A release this close to where the part rests was a tap, not a drag.
+constexpr double kTapSlack = 2;
 
 }  // namespace
 
@@ -117,6 +123,10 @@ void FitPuzzle::on_downs(DisplayObject& part, Point stage) {
   dclip_ = partOf(&part);
   if (!dclip_) return;
   dows_ = true;
+  // A grab during the tap's hint takes the part from where it rests.
+  game_.runtime.tweens().cancelAll(&part);
+  part.x = dclip_->vx;
+  part.y = dclip_->vy;
   const Point at = clip_.globalToLocal(stage);
   grab_ = {part.x - at.x, part.y - at.y};
   clip_.raiseToTop(&part);
@@ -157,7 +167,9 @@ void FitPuzzle::on_ups() {
   DisplayObject* probe = probeOf(part, row_.probe);
   DisplayObject* target = clip_.child(row_.target);
   if (!probe || !target || !pixelsOverlap(*probe, *target)) {
+    const bool tapped = std::abs(part.x - dclip_->vx) < kTapSlack && std::abs(part.y - dclip_->vy) < kTapSlack;
     putBack();
+    if (tapped && row_.sideways) answerSlide(game_, part, kSlideHint);
     return;
   }
   if (row_.outcome == FitOutcome::OpenTheWay) {

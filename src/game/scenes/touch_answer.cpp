@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kDip = 0.9;
 constexpr double kSpringMs = 160;
+constexpr double kSlideOutMs = 140;
+constexpr double kSlideBackMs = 260;
 // The shake's swings, as offsets from where the thing rests, each with its length.
 constexpr struct {
   double dx, ms;
@@ -42,6 +44,16 @@ void answerNo(Game& game, DisplayObject& thing) {
   game.main().playSound("refuse");
   if (busy(game, thing)) return;
   swing(game, thing.weak_from_this(), thing.x, 0);
+}
+
+void answerSlide(Game& game, DisplayObject& thing, double dx) {
+  if (busy(game, thing)) return;
+  const double restX = thing.x;
+  auto weak = thing.weak_from_this();
+  game.runtime.tween(thing.shared_from_this(), {.x = restX + dx}, kSlideOutMs, Ease::QuadOut, [&game, weak, restX] {
+    if (auto still = weak.lock(); still && !busy(game, *still))
+      game.runtime.tween(still, {.x = restX}, kSlideBackMs, Ease::BackOut);
+  });
 }
 
 }  // namespace qs::game

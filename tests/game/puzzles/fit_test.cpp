@@ -201,6 +201,23 @@ TEST_F(FitPuzzleTest, TheGatePushedIntoItsPostStopsAtOnceAndGoesBack) {
   EXPECT_FALSE(vars().gate_moved);
 }
 
+TEST_F(FitPuzzleTest, ATapOnTheGateStartsItAlongItsWayAndBackAndAGrabMeanwhileStillOpensIt) {
+  continueWith({{"lastFrame", kTunnel}});
+  DisplayObject& gate = at("layer.gate.m1");
+  const double rest = gate.x;
+  ASSERT_EQ(harness->tap("layer.gate.m1.mm"), "");
+  harness->advance(100);
+  EXPECT_LT(gate.x, rest) << "the tapped gate starts the way it opens";
+  harness->advance(600);
+  EXPECT_EQ(gate.x, rest);
+  EXPECT_FALSE(vars().gate_moved);
+
+  ASSERT_EQ(harness->tap("layer.gate.m1.mm"), "");
+  harness->advance(60);
+  ASSERT_EQ(harness->drag("layer.gate.m1", "layer.gate.gg", "mm"), "");
+  EXPECT_TRUE(vars().gate_moved) << "a grab during the hint takes the gate from where it rests";
+}
+
 TEST_F(FitPuzzleTest, TheGateSlidOpenShowsTheWayOnAtOnceAndStaysOpen) {
   continueWith({{"lastFrame", kTunnel}});
   EXPECT_FALSE(shown("Right_btn"));
