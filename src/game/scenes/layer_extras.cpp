@@ -41,6 +41,9 @@ class WaterDrain : public Behaviour {
   WaterDrain(Clip& clip, Game& game) {
     clip.addFrameScript(1, [&clip, &game] {
       clip.stop();
+      // The turned valve drains the floor: a game saved before the valve's sequence played
+      // the drain shows it drained.
+      if (game.vars.valve_rotate) game.vars.water_drain = true;
       if (game.vars.water_drain) clip.gotoAndStop("s1");
     });
     clip.addFrameScript(2, [&game] {

@@ -11,7 +11,7 @@
 namespace qs {
 namespace {
 
-constexpr int kMain = 4, kF3 = 7, kF6 = 10, kF7 = 11, kF9 = 13;
+constexpr int kMain = 4, kF1 = 5, kF3 = 7, kF6 = 10, kF7 = 11, kF9 = 13;
 
 using Record = std::map<std::string, StoreValue>;
 
@@ -40,7 +40,7 @@ class SavedMomentTest : public test::GameFixture {
   }
 };
 
-TEST_F(SavedMomentTest, AGroupSavedFilledButUntestedIsCompleteOnContinue) {
+TEST_F(SavedMomentTest, WorkSavedBeforeItsLastStepIsCompleteOnContinue) {
   struct Case {
     const char* what;
     int view;
@@ -59,6 +59,7 @@ TEST_F(SavedMomentTest, AGroupSavedFilledButUntestedIsCompleteOnContinue) {
        flagsOf({"btn_hitted1", "btn_hitted2", "btn_hitted3", "btn_hitted4", "btn_hitted5", "btn_hitted6"}),
        {"all_btn_hitted"}},
       {"black pieces", kF3, 2, flagsOf({"black_hitted1", "black_hitted2"}), {"all_black_hitted"}},
+      {"the valve turned before the floor drained", kF1, 0, flagsOf({"valve_rotate"}), {"water_drain"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
