@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,13 @@ class GameFixture : public ::testing::Test {
     EXPECT_TRUE(h.settle());
     EXPECT_EQ(h.main().currentLabel(), "main");
     return h;
+  }
+  // Puts a saved game on the device, in place of whatever was there.
+  void writeRecord(const std::map<std::string, StoreValue>& record) {
+    folder.reset();
+    LocalStore store(folder.path(), Session::kStoreName);
+    for (const auto& [k, v] : record) store.set(k, v);
+    ASSERT_TRUE(store.flush());
   }
   // Ends the process as if killed, starts a new one and continues the saved game.
   void continueAfterRestart() {

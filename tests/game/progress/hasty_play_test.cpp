@@ -17,13 +17,8 @@ constexpr int kMainSpots = 6;
 
 class HastyPlayTest : public test::GameFixture {
  protected:
-  void continueFrom(std::map<std::string, StoreValue> record) {
-    folder.reset();
-    {
-      LocalStore store(folder.path(), Session::kStoreName);
-      for (const auto& [k, v] : record) store.set(k, v);
-      ASSERT_TRUE(store.flush());
-    }
+  void continueFrom(const std::map<std::string, StoreValue>& record) {
+    writeRecord(record);
     startAtTitle();
     ASSERT_EQ(harness->tap("loadbtn"), "");
     harness->advance(200);
@@ -35,9 +30,18 @@ class HastyPlayTest : public test::GameFixture {
     for (int n = 1; n <= kMainSpots; ++n)
       if (n != except) (void)harness->tap("layer.m" + std::to_string(n));
   }
-  // A close-up past its view look is the one the view's TopCount names, and a view with none
-  // open gives the player its arrows.
+  // The piece lying in "main": it shrinks for 400 ms, and its icon zooms into the bar until
+  // 700 ms, when that sequence lets input through whatever else has begun meanwhile.
+  void takeTheIronPiece() {
+    ASSERT_EQ(harness->down("layer.pt"), "");
+    harness->up();
+  }
+  // Once every opening that was asked for has had its time, a close-up past its view look is
+  // the one the view's TopCount names, and a view with none open gives the player its arrows.
   void expectOneCloseUpAtMost() {
+    ASSERT_TRUE(harness->settle());
+    harness->advance(game::SceneLayer::kOpenDelayMs);
+    ASSERT_TRUE(harness->settle());
     const double top = harness->game().vars.TopCount;
     for (int n = 1; n <= kMainSpots; ++n) {
       if (spot(n)->currentFrame() >= 2) {
@@ -100,33 +104,23 @@ TEST_F(HastyPlayTest, ASecondSpotTappedWhileACloseUpHasTheViewDoesNotOpen) {
     ASSERT_EQ(harness->tap("layer.m2"), "");
     m.reach(*harness);
     tapOtherSpots(2);
-    ASSERT_TRUE(harness->settle());
-    harness->advance(game::SceneLayer::kOpenDelayMs);
-    ASSERT_TRUE(harness->settle());
     expectOneCloseUpAtMost();
   }
 }
 
 TEST_F(HastyPlayTest, AnUnlockByAPickupWhileAPanelGrowsLetsNoSecondCloseUpOpen) {
   continueFrom({{"lastFrame", kMain}});
-  // The piece shrinks for 400 ms; its icon zooms into the bar until 700 ms and then unlocks
-  // input, while the close-up tapped in between still grows.
-  ASSERT_EQ(harness->down("layer.pt"), "");
-  harness->up();
+  takeTheIronPiece();
   harness->advance(450);
   ASSERT_EQ(harness->tap("layer.m2"), "");
-  harness->advance(350);
+  harness->advance(350);  // the close-up still grows when the piece's sequence ends
   tapOtherSpots(2);
-  ASSERT_TRUE(harness->settle());
-  harness->advance(game::SceneLayer::kOpenDelayMs);
-  ASSERT_TRUE(harness->settle());
   expectOneCloseUpAtMost();
 }
 
 TEST_F(HastyPlayTest, TheItemStripRestsOnAPageWhenPressedAgainWhileItMoves) {
   continueFrom({{"lastFrame", kMain}, {"array", std::vector<int>{1, 2, 4, 5, 6, 7, 8}}});
-  ASSERT_EQ(harness->down("layer.pt"), "");
-  harness->up();
+  takeTheIronPiece();
   harness->advance(450);
   ASSERT_EQ(harness->down("pannals.mov_up1"), "");
   harness->up();

@@ -23,11 +23,15 @@ Record flagsOf(std::initializer_list<const char*> names) {
 
 class SavedMomentTest : public test::GameFixture {
  protected:
-  void write(const Record& record) {
-    folder.reset();
-    LocalStore store(folder.path(), Session::kStoreName);
-    for (const auto& [k, v] : record) store.set(k, v);
-    ASSERT_TRUE(store.flush());
+  // Continues a game saved in a view with a spot open (0: none); false if it never settles.
+  bool continueFrom(Record record, int view, double openSpot) {
+    record["lastFrame"] = view;
+    record["TopCount"] = openSpot;
+    writeRecord(record);
+    startAtTitle();
+    if (harness->tap("loadbtn") != "") return false;
+    harness->advance(200);
+    return harness->settle();
   }
   bool flag(const std::string& name) { return *harness->game().vars.flag(name); }
   // The view is the player's again: nothing holds input and at least one arrow leads on.
@@ -63,12 +67,7 @@ TEST_F(SavedMomentTest, WorkSavedBeforeItsLastStepIsCompleteOnContinue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Record record = c.record;
-    record["lastFrame"] = c.view;
-    record["TopCount"] = c.openSpot;
-    write(record);
-    startAtTitle();
-    continueAfterRestart();
+    ASSERT_TRUE(continueFrom(c.record, c.view, c.openSpot));
     for (const char* f : c.completed) EXPECT_TRUE(flag(f)) << f;
   }
 }
@@ -89,12 +88,9 @@ TEST_F(SavedMomentTest, AnIronBoardSavedFilledButUntestedIsCompleteWhenNextShown
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Record record = c.record;
-    record["lastFrame"] = kMain;
     record["any_iron_hitted"] = true;
     record["array"] = std::vector<int>{26};
-    write(record);
-    startAtTitle();
-    continueAfterRestart();
+    ASSERT_TRUE(continueFrom(record, kMain, 0));
     ASSERT_EQ(harness->select(26), "");
     ASSERT_TRUE(harness->settle());
     for (const char* f : c.completed) EXPECT_TRUE(flag(f)) << f;
@@ -118,16 +114,7 @@ TEST_F(SavedMomentTest, ASavedCloseUpThatCannotStayOpenGivesTheViewBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Record record = c.record;
-    record["lastFrame"] = c.view;
-    record["TopCount"] = c.openSpot;
-    write(record);
-    startAtTitle();
-    harness->restart();
-    harness->advance(kLoaderMs);
-    ASSERT_EQ(harness->tap("loadbtn"), "");
-    harness->advance(200);
-    EXPECT_TRUE(harness->settle()) << "input stays locked";
+    EXPECT_TRUE(continueFrom(c.record, c.view, c.openSpot)) << "input stays locked";
     expectViewIsFree();
     c.check(*harness);
   }
