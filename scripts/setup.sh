@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libgtest-dev
   file  # CPack reads the game's library needs with it when it makes the Debian package
+  fonts-dejavu-core  # the faces the content names
+  lintian appstream  # the package check holds the package to Debian's rules and the software centres'
 )
 
 missing=()

@@ -461,10 +461,15 @@ const PictureAsset* Library::findPicture(const std::string& name) const {
 }
 
 std::optional<std::string> Library::fontFile(const std::string& name) const {
-  const fs::path p = dir_ / "fonts" / (name + ".ttf");
-  std::error_code ec;
-  if (name.empty() || !fs::is_regular_file(p, ec)) return std::nullopt;
-  return p.string();
+  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  // The system's copy first, as an installed game has no other; the content's own copy
+  // serves a game run from its source tree on a machine without it.
+  for (const fs::path& folder : {fs::path(QS_SYSTEM_FONTS), dir_ / "fonts"}) {
+    const fs::path p = folder / (name + ".ttf");
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return std::nullopt;
 }
 
 }  // namespace qs

@@ -12,7 +12,7 @@ constexpr const char* kHandler = "take";
 bool showUntaken(DisplayObject& pickup, Game& game, const std::string& takenFlag) {
   const bool* taken = game.vars.flag(takenFlag);
   if (!taken) {
-    logError("pickup '" + pickup.path() + "' names an unknown flag '" + takenFlag + "'");
+    logError("pickup '" + pickup.path() + "' names a flag that does not exist, '" + takenFlag + "'");
     pickup.visible = false;
     return false;
   }

@@ -108,7 +108,7 @@ bool* MyVar::flag(std::string_view name) {
 
 bool& MyVar::flagNamed(std::string_view name, std::string_view user) {
   if (bool* f = flag(name)) return *f;
-  logError(std::string(user) + " names an unknown flag '" + std::string(name) + "'");
+  logError(std::string(user) + " names a flag that does not exist, '" + std::string(name) + "'");
   missingFlag = false;
   return missingFlag;
 }
