@@ -84,6 +84,7 @@ class Library {
   [[nodiscard]] const PictureAsset* findPicture(const std::string& name) const;
   [[nodiscard]] std::optional<std::string> fontFile(const std::string& name) const;
   [[nodiscard]] const std::map<std::string, ClipClass>& classes() const { return classes_; }
+  [[nodiscard]] const std::map<std::string, PictureAsset>& pictures() const { return pictures_; }
   [[nodiscard]] const std::filesystem::path& assetsDir() const { return dir_; }
 
   double stageWidth = 800;
@@ -93,6 +94,10 @@ class Library {
   // Adds or replaces a class: for tests that build content in code.
   void addClass(ClipClass cls) { classes_[cls.name] = std::move(cls); }
   void addPicture(PictureAsset p) { pictures_[p.name] = std::move(p); }
+  // The file a picture of the library was read from, to name it to the player.
+  [[nodiscard]] std::filesystem::path pictureFile(const PictureAsset& p) const {
+    return dir_ / "pictures" / (p.name + ".svg");
+  }
 
  private:
   std::filesystem::path dir_;

@@ -164,7 +164,7 @@ bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
     const int w = std::max(1, static_cast<int>(std::ceil(box.width)));
     const int h = std::max(1, static_cast<int>(std::ceil(box.height)));
     const auto image = rasterizer_->rasterizeSvg(asset.svg, w, h);
-    if (!image) logWarning("picture '" + asset.name + "' cannot be drawn: " + rasterizer_->error());
+    if (!image) logWarning("picture " + library_->pictureFile(asset).string() + " cannot be drawn: " + rasterizer_->error());
     it = masks_.emplace(&asset, image ? HitMask(*image, box) : HitMask()).first;
   }
   return it->second.covers(local);

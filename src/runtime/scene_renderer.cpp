@@ -248,7 +248,7 @@ void SceneRenderer::adopt(RasterResult r) {
   // A picture dropped meanwhile with the surface it was made for, or made twice.
   if (it == cache_.end() || !it->second.pending) return;
   if (it->second.awaitedIn == renders_) --awaited_;
-  if (!r.image) logWarning("picture '" + r.asset->name + "' cannot be drawn: " + r.error);
+  if (!r.image) logWarning("picture " + runtime_.library().pictureFile(*r.asset).string() + " cannot be drawn: " + r.error);
   fill(it->second, std::move(r.image), r.local, TextureUse::OneToOne);
 }
 

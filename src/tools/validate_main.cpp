@@ -1,8 +1,10 @@
-// quarvel-validate: loads the whole library and checks it against what the code addresses.
+// quarvel-validate: loads the whole library, checks it against what the code addresses and
+// decodes every picture, font and sound it ships.
 #include <iostream>
 #include <string>
 
 #include "game/content_requirements.hpp"
+#include "platform/sdl/content_decoding.hpp"
 #include "runtime/library.hpp"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   const qs::Library library = qs::Library::load(assets, problems);
   for (const std::string& p : qs::game::contentProblems(library)) problems.push_back(p);
+  for (const std::string& p : qs::undecodableContent(library)) problems.push_back(p);
   for (const std::string& p : problems) std::cerr << p << '\n';
   std::cout << library.classes().size() << " classes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;

@@ -125,7 +125,7 @@ def draw_icon_parts():
               [rect(-half, -half, ICON, ICON, CREAM, rx=8, opacity=0.03)])
     g = Gradients()
     write_svg("inventory/icon_glow", (-half, -half, ICON, ICON),
-              [circle(0, 0, half, g.radial(0, 0, half, [(0, CREAM, 0.5), (0.6, AMBER, 0.35), (1, AMBER, 0)]))])
+              [circle(0, 0, half, g.radial(0, 0, half, [(0, CREAM, 0.5), (0.6, AMBER, 0.35), (1, AMBER, 0)]))], g)
     write_svg("inventory/icon_ring", (-WELL / 2, -WELL / 2, WELL, WELL),
               [circle(0, 0, WELL / 2 - 2.5, "none", stroke=CREAM, stroke_width=2, opacity=0.9),
                circle(0, 0, WELL / 2 - 5, "none", stroke=AMBER, stroke_width=2.5)])

@@ -59,29 +59,133 @@ def attrs(**kw):
     return "".join(f' {k.rstrip("_").replace("_", "-")}="{num(v)}"' for k, v in kw.items() if v is not None)
 
 
+# The SVG reader of the game's image library reads memory it never wrote when it dashes a
+# stroke itself, so a dashed outline is drawn here as its dashes: one path of short pieces
+# along the shape, with the shape's other stroke settings.
+
+def _walk_dashes(points, pattern):
+    """The pieces of a polyline that a dash pattern of on and off lengths keeps."""
+    lengths = [float(v) for v in str(pattern).replace(",", " ").split()]
+    if len(lengths) % 2:
+        lengths *= 2
+    pieces, piece = [], []
+    k, left, on = 0, lengths[0], True
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        seg = math.hypot(x2 - x1, y2 - y1)
+        done = 0.0
+        while seg - done > 1e-9:
+            step = min(left, seg - done)
+            t0, t1 = done / seg, (done + step) / seg
+            a = (x1 + (x2 - x1) * t0, y1 + (y2 - y1) * t0)
+            b = (x1 + (x2 - x1) * t1, y1 + (y2 - y1) * t1)
+            if on:
+                if not piece:
+                    piece = [a]
+                piece.append(b)
+            done += step
+            left -= step
+            if left <= 1e-9:
+                if on and piece:
+                    pieces.append(piece)
+                piece = []
+                k = (k + 1) % len(lengths)
+                left, on = lengths[k], not on
+    if on and len(piece) > 1:
+        pieces.append(piece)
+    return pieces
+
+
+def _dashed(points, pattern, kw):
+    d = "".join("M" + "L".join(f"{num(float(x))} {num(float(y))}" for x, y in piece) for piece in _walk_dashes(points, pattern))
+    return f"<path{attrs(d=d, fill='none', **kw)}/>"
+
+
+def _arc(cx, cy, rx, ry, start, end):
+    """Points on an ellipse's arc from angle start to end (radians), about a pixel apart."""
+    n = max(2, math.ceil(abs(end - start) * max(rx, ry)))
+    return [(cx + rx * math.cos(start + (end - start) * i / n), cy + ry * math.sin(start + (end - start) * i / n))
+            for i in range(n + 1)]
+
+
+def _rect_outline(x, y, w, h, r):
+    r = min(float(r), w / 2, h / 2)
+    if r <= 0:
+        return [(x, y), (x + w, y), (x + w, y + h), (x, y + h), (x, y)]
+    q = math.pi / 2
+    return ([(x + r, y)] + _arc(x + w - r, y + r, r, r, -q, 0) + _arc(x + w - r, y + h - r, r, r, 0, q) +
+            _arc(x + r, y + h - r, r, r, q, 2 * q) + _arc(x + r, y + r, r, r, 2 * q, 3 * q))
+
+
+def _path_outlines(d):
+    """The polylines of a path of straight pieces (M, L, H, V, Z, absolute or relative): all
+    that a dashed outline here needs."""
+    import re
+    if re.search(r"[^MLHVZmlhvz0-9.,\s-]", d):
+        raise ValueError(f"a dashed path may only use straight pieces: {d}")
+    lines, pen, start = [], (0.0, 0.0), (0.0, 0.0)
+    for cmd, args in re.findall(r"([MLHVZmlhvz])([^MLHVZmlhvz]*)", d):
+        v = [float(a) for a in re.findall(r"-?[0-9.]+(?:e-?[0-9]+)?", args)]
+        rel = cmd.islower()
+        cmd = cmd.upper()
+        if cmd == "M":
+            pen = start = (pen[0] + v[0], pen[1] + v[1]) if rel else (v[0], v[1])
+            lines.append([pen])
+            v, cmd = v[2:], "L"
+        if cmd == "L":
+            for i in range(0, len(v), 2):
+                pen = (pen[0] + v[i], pen[1] + v[i + 1]) if rel else (v[i], v[i + 1])
+                lines[-1].append(pen)
+        elif cmd == "H":
+            for a in v:
+                pen = (pen[0] + a if rel else a, pen[1])
+                lines[-1].append(pen)
+        elif cmd == "V":
+            for a in v:
+                pen = (pen[0], pen[1] + a if rel else a)
+                lines[-1].append(pen)
+        elif cmd == "Z":
+            lines[-1].append(start)
+            pen = start
+    return lines
+
+
+def _shape(tag, outline, fill, kw, **geometry):
+    pattern = kw.pop("stroke_dasharray", None)
+    if pattern is None:
+        return f"<{tag}{attrs(**geometry, fill=fill, **kw)}/>"
+    stroke_keys = [k for k in kw if k.startswith("stroke")]
+    stroke = {k: kw.pop(k) for k in stroke_keys}
+    body = "" if fill in (None, "none") else f"<{tag}{attrs(**geometry, fill=fill, **kw)}/>"
+    return body + "".join(_dashed(points, pattern, {**stroke, **kw}) for points in outline())
+
+
 def rect(x, y, w, h, fill, **kw):
-    return f"<rect{attrs(x=x, y=y, width=w, height=h, fill=fill, **kw)}/>"
+    rx = kw.get("rx", 0)
+    return _shape("rect", lambda: [_rect_outline(x, y, w, h, rx)], fill, kw, x=x, y=y, width=w, height=h)
 
 
 def circle(cx, cy, r, fill, **kw):
-    return f"<circle{attrs(cx=cx, cy=cy, r=r, fill=fill, **kw)}/>"
+    return _shape("circle", lambda: [_arc(cx, cy, r, r, -math.pi / 2, 3 * math.pi / 2)], fill, kw, cx=cx, cy=cy, r=r)
 
 
 def ellipse(cx, cy, rx, ry, fill, **kw):
-    return f"<ellipse{attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)}/>"
+    return _shape("ellipse", lambda: [_arc(cx, cy, rx, ry, -math.pi / 2, 3 * math.pi / 2)], fill, kw,
+                  cx=cx, cy=cy, rx=rx, ry=ry)
 
 
 def path(d, fill, **kw):
-    return f"<path{attrs(d=d, fill=fill, **kw)}/>"
+    return _shape("path", lambda: _path_outlines(d), fill, kw, d=d)
 
 
 def polygon(points, fill, **kw):
     pts = " ".join(f"{num(float(x))},{num(float(y))}" for x, y in points)
-    return f"<polygon{attrs(points=pts, fill=fill, **kw)}/>"
+    closed = [tuple(map(float, p)) for p in points]
+    return _shape("polygon", lambda: [closed + closed[:1]], fill, kw, points=pts)
 
 
 def line(x1, y1, x2, y2, stroke, width, **kw):
-    return f"<line{attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, **kw)}/>"
+    return _shape("line", lambda: [[(x1, y1), (x2, y2)]], None, {"stroke": stroke, "stroke_width": width, **kw},
+                  x1=x1, y1=y1, x2=x2, y2=y2)
 
 
 def group(children, **kw):
