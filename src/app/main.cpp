@@ -20,6 +20,7 @@
 #include "runtime/log.hpp"
 #include "runtime/scene_renderer.hpp"
 #include "runtime/services/launch_rating.hpp"
+#include "runtime/services/stage_rating_dialog.hpp"
 
 namespace {
 
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     qs::LinuxNetwork network;
     qs::SdlBrowser browser;
     qs::NoRewardedVideo video;
-    qs::SdlRatingDialog ratingDialog;
+    qs::StageRatingDialog ratingDialog;
     qs::LocalStore ratingCounts(folder, "rating");
     qs::LaunchRating rating(ratingCounts, ratingDialog, browser, network,
                             qs::game::pageAddress(assets, qs::game::serviceSettings().storePage, "{id}"), [] {
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     qs::Services services{video, rating, browser};
     qs::Session session(library, &rasterizer, folder, audio, network, services);
     qs::Runtime& runtime = session.runtime;
+    ratingDialog.showOn(runtime);
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
     if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 

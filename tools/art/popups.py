@@ -15,6 +15,9 @@ from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, RED, SOOT, TIL
 
 BOARD_W, BOARD_H = 380, 200
 BUTTON_W, BUTTON_H = 120, 52
+# The rating prompt's board holds three buttons whose words the rating service chooses.
+RATING_W, RATING_H = 480, 236
+RATING_BUTTON_W, RATING_BUTTON_H = 138, 46
 
 
 def draw_board(name, w, h):
@@ -28,8 +31,7 @@ def draw_board(name, w, h):
     write_svg(f"popups/{name}", (0, 0, w, h), body, g)
 
 
-def draw_button(name, face):
-    w, h = BUTTON_W, BUTTON_H
+def draw_button(name, face, w=BUTTON_W, h=BUTTON_H):
     body = [
         rect(-w / 2 + 2, -h / 2 + 3, w - 2, h - 2, SOOT, rx=10, opacity=0.55),
         rect(-w / 2, -h / 2, w - 2, h - 2, BRASS, rx=10),
@@ -38,17 +40,38 @@ def draw_button(name, face):
     write_svg(f"popups/{name}", (-w / 2, -h / 2, w, h), body)
 
 
-def button_class(pic, label):
+def button_class(pic, label, w=BUTTON_W, size=22):
     return {"frames": 1, "children": [
         picture(f"popups/{pic}"),
-        text_field("DejaVuSansCondensed-Bold", 22, CREAM, -BUTTON_W / 2, -15, BUTTON_W - 2, 30, label,
+        text_field("DejaVuSansCondensed-Bold", size, CREAM, -w / 2, -((size + 8) // 2), w - 2, size + 8, label,
                    align="center", name="label")]}
+
+
+def rating_prompt_class():
+    """Asked over the whole stage while the game goes on behind it; the words are set by the
+    rating service, these are the ones it is made with."""
+    w, h, bw = RATING_W, RATING_H, RATING_BUTTON_W
+    left, top = (800 - w) / 2, (480 - h) / 2
+    gap = (w - 4 - 3 * bw) / 4
+    buttons = [("rate", "RatingRateButton"), ("later", "RatingLaterButton"), ("never", "RatingNeverButton")]
+    return {"frames": 1, "children": [
+        picture("sound/backdrop"),
+        picture("popups/board_rating", left, top),
+        text_field("DejaVuSans-Bold", 24, CREAM, left, top + 34, w - 4, 32, "Rate This App", align="center",
+                   name="title"),
+        text_field("DejaVuSans", 17, CREAM, left + 30, top + 80, w - 64, 44, "If you like this app, please rate it!",
+                   align="center", wrap=True, name="message"),
+        *[{"name": name, "clip": cls, "x": left + gap + bw / 2 + k * (bw + gap), "y": top + 164}
+          for k, (name, cls) in enumerate(buttons)]]}
 
 
 def main():
     draw_board("board", BOARD_W, BOARD_H)
     draw_button("button_green", TILE_GREEN)
     draw_button("button_red", RED)
+    draw_board("board_rating", RATING_W, RATING_H)
+    draw_button("button_rating", TILE_GREEN, RATING_BUTTON_W, RATING_BUTTON_H)
+    draw_button("button_rating_dark", DEEP, RATING_BUTTON_W, RATING_BUTTON_H)
     left, top = (800 - BOARD_W) / 2, (480 - BOARD_H) / 2
     classes = {
         # A full-stage veil: while the game waits for the network, nothing under it takes a tap.
@@ -63,6 +86,10 @@ def main():
         # Draws nothing: made with the views, it runs the network check, so a game begun or
         # continued while offline is paused as one that loses the network is.
         "Symbol6copy2_298": {"frames": 1, "children": []},
+        "RatingPrompt": rating_prompt_class(),
+        "RatingRateButton": button_class("button_rating", "Rate Now", RATING_BUTTON_W, 16),
+        "RatingLaterButton": button_class("button_rating_dark", "Ask Me Later", RATING_BUTTON_W, 16),
+        "RatingNeverButton": button_class("button_rating_dark", "Don't ask again", RATING_BUTTON_W, 16),
         "PopupYesButton": button_class("button_red", "Leave"),
         "PopupNoButton": button_class("button_green", "Stay"),
         "morebg_7_9": {"frames": 1, "children": [

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "runtime/services/launch_rating.hpp"
 #include "runtime/services/services.hpp"
 
 namespace qs {
@@ -11,12 +10,6 @@ namespace qs {
 class SdlBrowser : public Browser {
  public:
   void open(const std::string& address) override;
-};
-
-// The rating prompt as a native message box with its three buttons.
-class SdlRatingDialog : public RatingDialog {
- public:
-  RatingChoice ask(const RatingPromptTexts& texts) override;
 };
 
 // The desktop has no advertiser: the hint's yes opens the page at once.

@@ -80,13 +80,20 @@ void LaunchRating::launched() {
 }
 
 void LaunchRating::prompt() {
+  if (asking_) return;
   // The store's page needs the network; asking without one would send the player nowhere.
   if (!connected()) {
     raise(RatingEvent::NoNetwork);
     return;
   }
+  asking_ = true;
   raise(RatingEvent::PromptShown);
-  switch (dialog_.ask(texts_)) {
+  dialog_.ask(texts_, [this](RatingChoice choice) { answered(choice); });
+}
+
+void LaunchRating::answered(RatingChoice choice) {
+  asking_ = false;
+  switch (choice) {
     case RatingChoice::Rate:
       counts_.set(kDone, true);
       raise(RatingEvent::Rated);

@@ -12,11 +12,13 @@ namespace qs {
 // Dismissed: the prompt could not be put in front of the player at all.
 enum class RatingChoice { Rate, Later, Never, Dismissed };
 
-// Puts the rating prompt in front of the player and says what was chosen.
+// Puts the rating prompt in front of the player and, later, says what was chosen. It never
+// waits for the answer: the game goes on while the prompt is up.
 class RatingDialog {
  public:
+  using Answer = std::function<void(RatingChoice)>;
   virtual ~RatingDialog() = default;
-  virtual RatingChoice ask(const RatingPromptTexts& texts) = 0;
+  virtual void ask(const RatingPromptTexts& texts, Answer answered) = 0;
 };
 
 // A rating service of our own: it counts launches in a store of its own and asks the player
@@ -40,6 +42,7 @@ class LaunchRating : public RatingService {
   [[nodiscard]] double number(const std::string& key, double most) const;
   [[nodiscard]] bool connected() const;
   void prompt();
+  void answered(RatingChoice choice);
   void raise(RatingEvent e) const;
 
   LocalStore& counts_;
@@ -49,6 +52,7 @@ class LaunchRating : public RatingService {
   std::string storePage_;
   Clock clock_;
   bool created_ = false;
+  bool asking_ = false;  // a prompt is up: a launch told meanwhile asks nothing more
   std::string storeId_;
   RatingPromptTexts texts_;
   RatingThresholds thresholds_;

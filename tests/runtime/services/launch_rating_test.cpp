@@ -15,12 +15,12 @@ constexpr double kDay = 86400;
 
 class ScriptedDialog : public RatingDialog {
  public:
-  RatingChoice ask(const RatingPromptTexts& texts) override {
+  void ask(const RatingPromptTexts& texts, Answer answered) override {
     asked.push_back(texts.title);
-    if (answers.empty()) return RatingChoice::Dismissed;
+    if (answers.empty()) return answered(RatingChoice::Dismissed);
     const RatingChoice c = answers.front();
     answers.pop_front();
-    return c;
+    answered(c);
   }
   std::deque<RatingChoice> answers;
   std::vector<std::string> asked;

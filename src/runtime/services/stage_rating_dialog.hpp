@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/services/launch_rating.hpp"
+
+namespace qs {
+
+class Clip;
+class Runtime;
+
+// The rating prompt drawn on the stage, over the game, from the library's class of that name:
+// a text field `title` and `message`, and three buttons `rate`, `later` and `never`, each with
+// a text field `label`. Nothing waits for the answer and no other process is started; the
+// game goes on behind the prompt until a button is clicked.
+class StageRatingDialog : public RatingDialog {
+ public:
+  static constexpr const char* kClassName = "RatingPrompt";
+  // The instance name the prompt has on the stage.
+  static constexpr const char* kInstanceName = "ratingPrompt";
+
+  // Until shown on a runtime, or without the class, the prompt cannot reach the player.
+  void showOn(Runtime& runtime) { runtime_ = &runtime; }
+  void ask(const RatingPromptTexts& texts, Answer answered) override;
+
+ private:
+  void takeDown();
+
+  Runtime* runtime_ = nullptr;
+  std::shared_ptr<Clip> shown_;
+};
+
+}  // namespace qs

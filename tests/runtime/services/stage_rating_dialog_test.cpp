@@ -1,0 +1,58 @@
+#include "runtime/services/stage_rating_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include "runtime/text_field.hpp"
+#include "support/game_fixture.hpp"
+
+namespace qs {
+namespace {
+
+class StageRatingDialogTest : public test::GameFixture {
+ protected:
+  std::string textOf(const std::string& path) {
+    DisplayObject* o = harness->find(path, nullptr);
+    return o && o->as<TextField>() ? o->as<TextField>()->text() : "(none)";
+  }
+  const RatingPromptTexts texts{"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
+                                "Don't ask again"};
+  StageRatingDialog dialog;
+};
+
+TEST_F(StageRatingDialogTest, AsksOverTheGameWhichGoesOnAndEachButtonAnswersOnce) {
+  const std::pair<const char*, RatingChoice> buttons[] = {
+      {"rate", RatingChoice::Rate}, {"later", RatingChoice::Later}, {"never", RatingChoice::Never}};
+  Harness& h = startAtTitle();
+  dialog.showOn(h.runtime());
+  for (const auto& [button, choice] : buttons) {
+    SCOPED_TRACE(button);
+    std::vector<RatingChoice> answers;
+    dialog.ask(texts, [&answers](RatingChoice c) { answers.push_back(c); });
+    EXPECT_EQ(textOf("ratingPrompt.title"), texts.title);
+    EXPECT_EQ(textOf("ratingPrompt.message"), texts.message);
+    EXPECT_EQ(textOf("ratingPrompt.rate.label"), texts.rateButton);
+    EXPECT_EQ(textOf("ratingPrompt.later.label"), texts.laterButton);
+    EXPECT_EQ(textOf("ratingPrompt.never.label"), texts.neverButton);
+    EXPECT_NE(h.tap("play_btn"), "") << "the game under the prompt takes no tap";
+    const double before = h.runtime().nowMs();
+    h.advance(1000);
+    EXPECT_EQ(h.runtime().nowMs(), before + 1000) << "the game's clock runs on behind the prompt";
+    EXPECT_TRUE(answers.empty());
+
+    ASSERT_EQ(h.tap(std::string("ratingPrompt.") + button), "");
+    EXPECT_EQ(answers, std::vector<RatingChoice>{choice});
+    EXPECT_FALSE(shown("ratingPrompt")) << "the prompt is gone";
+    h.advance(1000);
+    EXPECT_EQ(answers.size(), 1u) << "one answer a prompt";
+  }
+  EXPECT_EQ(h.tap("play_btn"), "") << "the game takes taps again";
+}
+
+TEST_F(StageRatingDialogTest, WithoutAStageThePromptIsDismissedAtOnce) {
+  std::vector<RatingChoice> answers;
+  dialog.ask(texts, [&answers](RatingChoice c) { answers.push_back(c); });
+  EXPECT_EQ(answers, std::vector<RatingChoice>{RatingChoice::Dismissed});
+}
+
+}  // namespace
+}  // namespace qs
