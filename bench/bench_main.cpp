@@ -25,7 +25,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough]...\n"
+               "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions]...\n"
                "       quarvel-bench --frames title|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
                "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
   return 2;
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--quick") quick = true;
-    else if (arg == "startup" || arg == "frames" || arg == "tour" || arg == "walkthrough") groups.push_back(arg);
+    else if (arg == "startup" || arg == "frames" || arg == "tour" || arg == "walkthrough" ||
+             arg == "interruptions") groups.push_back(arg);
     else return usage();
   }
   const auto wanted = [&](const char* g) { return groups.empty() || std::find(groups.begin(), groups.end(), g) != groups.end(); };
@@ -81,5 +82,6 @@ int main(int argc, char** argv) {
   if (wanted("frames")) frameCostFigures(quick);
   if (wanted("tour")) tourFigures(quick);
   if (wanted("walkthrough")) walkthroughFigures();
+  if (wanted("interruptions")) interruptionFigures(quick);
   return 0;
 }

@@ -56,6 +56,7 @@ inline double medianOfBatches(int batches, const std::function<double()>& batchM
 void frameCostFigures(bool quick);
 void tourFigures(bool quick);
 void walkthroughFigures();
+void interruptionFigures(bool quick);
 void startupFigures(const char* self);
 
 }  // namespace qs::bench

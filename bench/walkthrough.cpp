@@ -1,6 +1,5 @@
 // The whole walkthrough script, played the way the tests play it and again drawn at full-HD
 // size after every frame: how much faster than game time the harness runs, and the peak memory.
-#include <fstream>
 #include <sstream>
 
 #include "canvas.hpp"
@@ -43,13 +42,10 @@ Played play(const Script& script, Canvas* drawOn) {
 }  // namespace
 
 void walkthroughFigures() {
-  std::ifstream in(kScript);
-  if (!in) return notAvailable("walkthrough", "no " + kScript);
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<std::string> problems;
-  const Script script = Script::parse(text.str(), problems);
-  if (!problems.empty()) return notAvailable("walkthrough", problems.front());
+  const std::optional<Script> read = Script::read(kScript, problems);
+  if (!read || !problems.empty()) return notAvailable("walkthrough", problems.front());
+  const Script& script = *read;
 
   // Drawn first, while the process holds no more than a game would.
   resetPeakRss();

@@ -71,6 +71,12 @@ class Finisher {
         continue;
       }
       if (dismissOverlay() || actHere() || walkOn()) continue;
+      if (!thorough_) {
+        // Nothing new to see by the clues and items held: look everywhere again after each
+        // step of progress, whatever it was.
+        thorough_ = true;
+        continue;
+      }
       return stuck("the final page", whatIsLeft());
     }
     return stuck("the final page", "gave up after " + std::to_string(options_.mostActions) + " actions");
@@ -128,24 +134,7 @@ class Finisher {
 
   // ---- what the player sees ----
 
-  // The dotted path the script runner finds the object by: its instance names, or its class
-  // where it has no name of its own; empty when neither leads back to it.
-  std::string pathOf(DisplayObject& o) {
-    std::vector<DisplayObject*> chain;
-    for (DisplayObject* at = &o; at && at != &h_.main(); at = at->parent()) chain.push_back(at);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      std::string step = path + (path.empty() ? "" : ".") + (*it)->name;
-      if ((*it)->name.empty() || h_.find(step, nullptr) != *it) {
-        const std::string c = className(**it);
-        if (c.empty()) return {};
-        step = path + (path.empty() ? "" : ".") + "@" + c;
-        if (h_.find(step, nullptr) != *it) return {};
-      }
-      path = std::move(step);
-    }
-    return path;
-  }
+  std::string pathOf(DisplayObject& o) { return h_.pathOf(o); }
 
   bool reachable(DisplayObject& o) { return o.shownOnStage() && h_.reachablePoint(o).has_value(); }
 
@@ -172,6 +161,20 @@ class Finisher {
       s += std::string(f.name) + "=" + h_.game().vars.get(f.name)->dump() + " ";
     }
     for (int item : h_.game().main().array) s += std::to_string(item) + ",";
+    return s;
+  }
+
+  // What decides whether a place already looked through is worth another look: at first the
+  // clues seen and the items held, which is what opens locks and places; once that finds
+  // nothing more, every step of progress.
+  std::string looked() {
+    if (thorough_) return progress();
+    std::string s;
+    for (const auto& row : game::dialLockTable())
+      for (const std::string& c : row.clueFlags) s += flag(c) ? '1' : '0';
+    for (const auto& row : game::sequenceLockTable()) s += flag(row.clueFlag) ? '1' : '0';
+    for (const auto& row : game::arrangeTable()) s += row.clueFlag.empty() || flag(row.clueFlag) ? '1' : '0';
+    for (int item : h_.game().main().array) s += "," + std::to_string(item);
     return s;
   }
 
@@ -272,7 +275,7 @@ class Finisher {
 
   bool actHere() {
     // Paths repeat from view to view (every view has its `layer.m1`), so the view goes with them.
-    const std::string here = progress() + "@" + h_.main().currentLabel();
+    const std::string here = looked() + "@" + h_.main().currentLabel();
     Clip* closeUp = nullptr;
     DisplayObject* scope = nullptr;
     const bool inPanel = shown("panel") && h_.find("panel", nullptr)->stageBounds().x < h_.runtime().stageWidth();
@@ -282,21 +285,31 @@ class Finisher {
     if (!scope) return false;
     std::vector<Task> tasks;
     gatherTasks(*scope, !inPanel && !closeUp, here, tasks);
+    if (closeUp) {
+      std::vector<DisplayObject*> inside;
+      collect(*closeUp, inside);
+      std::set<std::string>& classes = contents_[h_.main().currentLabel() + "|" + pathOf(*closeUp)];
+      for (DisplayObject* o : inside)
+        if (std::string c = className(*o); !c.empty()) classes.insert(c);
+    }
     for (Task& t : tasks) {
       int& tried = tries_[t.key];
       if (tried >= t.tries) continue;
       ++tried;
       lastError_.clear();
-      if (t.run()) return true;
+      // Even a task that failed changed what shows: look again once the game is still.
+      t.run();
+      return true;
     }
     // Nothing left here: close what is open, or call the view done for this progress.
-    if (inPanel) return tap("panel.btn") && settle();
-    if (closeUp) {
-      const std::string path = pathOf(*closeUp);
-      spentSpots_.insert(here + "|" + path);
-      return tap(path + ".mc.cls") && settle();
+    const std::string close = inPanel ? "panel.btn" : closeUp ? pathOf(*closeUp) + ".mc.cls" : "";
+    if (closeUp) spentSpots_.insert(here + "|" + pathOf(*closeUp));
+    if (!close.empty()) {
+      // A close that does not take (its panel still zooming) is tried again a few times.
+      if (tap(close)) closeMisses_ = 0;
+      if (closeMisses_++ < kGoalTries) return true;
     }
-    spentViews_.insert(progress() + "|" + h_.main().currentLabel());
+    spentViews_.insert(looked() + "|" + h_.main().currentLabel());
     return false;
   }
 
@@ -337,7 +350,7 @@ class Finisher {
                              }});
       if (!armed(*o) || o->name == "cls" || o->name == "btn" || ownedByPuzzle(*o, scope) || !reachable(*o)) continue;
       if (layer && o->parent() == layer && clip && clip->behaviourAs<game::CloseUp>()) {
-        if (!spentSpots_.contains(here + "|" + path))
+        if (!spentSpots_.contains(here + "|" + path) && worthOpening(path))
           spots.push_back({seen + "open " + path, 1, [this, path] { return tap(path) && settle(); }});
         continue;
       }
@@ -359,10 +372,28 @@ class Finisher {
     if (inView)
       for (int item : h_.game().main().array)
         if (const game::ItemInfo* info = game::findItem(item); info && !usesDone(*info))
-          tasks.push_back({here + "examine " + std::to_string(item), 1, [this, item] {
+          tasks.push_back({looked() + "examine " + std::to_string(item), 1, [this, item] {
                              return act("select " + std::to_string(item), h_.select(item)) && settle();
                            }});
     tasks.insert(tasks.end(), spots.begin(), spots.end());
+  }
+
+  // Whether a spot of this view is worth opening: never opened, or it holds a lock whose
+  // clues are now seen or a place for an item now held. Looking everywhere again opens all.
+  bool worthOpening(const std::string& path) {
+    const auto known = contents_.find(h_.main().currentLabel() + "|" + path);
+    if (thorough_ || known == contents_.end()) return true;
+    for (const std::string& c : known->second) {
+      if (const auto* r = findDialLock(c); r && !flag(r->solvedFlag) && cluesSeen(r->clueFlags)) return true;
+      if (const auto* r = findSequenceLock(c); r && !flag(r->solvedFlag) && cluesSeen({r->clueFlag})) return true;
+      if (const auto* r = game::findArrange(c); r && !flag(r->solvedFlag)) return true;
+      if (const auto* r = findWheel(c); r && !flag(r->turnedFlag) && flag(r->fittedFlag)) return true;
+      for (int item : h_.game().main().array)
+        if (const game::ItemInfo* info = game::findItem(item))
+          for (std::string_view place : game::words(info->usedAt))
+            if (place == c) return true;
+    }
+    return false;
   }
 
   bool cluesSeen(const std::vector<std::string>& clues) {
@@ -440,11 +471,13 @@ class Finisher {
     const std::string* wrong = nullptr;
     for (const std::string& b : row.buttons)
       if (solution.compare(0, b.size(), b) != 0) wrong = &b;
-    if (wrong)
-      for (std::size_t k = 0; k <= keys.size(); ++k)
-        if (!tap(path + "." + *wrong)) return false;
-    for (const std::string& k : keys)
+    std::vector<std::string> presses(wrong ? keys.size() + 1 : 0, wrong ? *wrong : std::string());
+    presses.insert(presses.end(), keys.begin(), keys.end());
+    for (const std::string& k : presses) {
+      // The solved sequence takes the keys away at once.
+      if (flag(row.solvedFlag)) break;
       if (!tap(path + "." + k)) return false;
+    }
     look();
     return true;
   }
@@ -496,7 +529,7 @@ class Finisher {
   // ---- walking between views ----
 
   bool walkOn() {
-    const std::string here = progress();
+    const std::string here = looked();
     const std::string from = h_.main().currentLabel();
     // The nearest view not yet looked through since the last progress, by the arrows shown.
     std::map<std::string, std::pair<std::string, game::Arrow>> came;
@@ -550,7 +583,10 @@ class Finisher {
   FinishResult result_;
   std::map<std::string, int> tries_;
   std::set<std::string> spentSpots_, spentViews_;
+  std::map<std::string, std::set<std::string>> contents_;  // the classes seen in each opened spot
   std::string lastError_;
+  int closeMisses_ = 0;
+  bool thorough_ = false;
   int startFrame_ = 0;
   double startWaitFrom_ = 0;
 };

@@ -94,6 +94,24 @@ DisplayObject* Harness::find(const std::string& path, std::string* error) {
   return at;
 }
 
+std::string Harness::pathOf(DisplayObject& object) {
+  std::vector<DisplayObject*> chain;
+  for (DisplayObject* at = &object; at && at != &main(); at = at->parent()) chain.push_back(at);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const std::string joint = path.empty() ? "" : path + ".";
+    std::string step = joint + (*it)->name;
+    if ((*it)->name.empty() || find(step, nullptr) != *it) {
+      auto* clip = (*it)->as<Clip>();
+      if (!clip) return {};
+      step = joint + "@" + clip->className();
+      if (find(step, nullptr) != *it) return {};
+    }
+    path = std::move(step);
+  }
+  return path;
+}
+
 std::optional<Point> Harness::reachablePoint(DisplayObject& object) {
   const Rect bounds = object.stageBounds();
   if (bounds.empty()) return std::nullopt;

@@ -35,6 +35,7 @@ class Harness {
   ~Harness();
 
   [[nodiscard]] const std::vector<std::string>& libraryProblems() const { return problems_; }
+  [[nodiscard]] const Options& options() const { return options_; }
   Runtime& runtime() { return session_->runtime; }
   game::Game& game() { return session_->game; }
   LocalStore& store() { return session_->store; }
@@ -48,6 +49,9 @@ class Harness {
   // Finds an object by a dotted path of instance names from the main timeline; a segment
   // "@Class" is the first instance of that class found depth-first from there.
   DisplayObject* find(const std::string& path, std::string* error);
+  // The path `find` leads back to the object by: its instance names, or its class where it has
+  // no name that finds it; empty when neither does.
+  std::string pathOf(DisplayObject& object);
 
   // Each returns an empty string on success, or what went wrong.
   std::string tap(const std::string& path);
@@ -70,6 +74,8 @@ class Harness {
 
   // Ends the process as if killed and starts a new one on the same store.
   void restart();
+  // The folder the next start reads and writes; the running process keeps the one it opened.
+  void moveStore(std::filesystem::path folder) { options_.store = std::move(folder); }
   void setNetwork(bool up);
   // A point where a press reaches the object through the hit test; nothing when it is covered.
   std::optional<Point> reachablePoint(DisplayObject& object);

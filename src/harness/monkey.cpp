@@ -1,9 +1,11 @@
 #include "harness/monkey.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "game/shell/main_timeline.hpp"
+#include "harness/finisher.hpp"
 #include "harness/harness.hpp"
 
 namespace qs {
@@ -227,11 +229,37 @@ nlohmann::json Monkey::state() {
   return s;
 }
 
-MonkeyRun playMonkey(Harness& harness, std::uint64_t seed, long events) {
+// Continues the saved game in a new process on a copy of its folder and plays it to the end.
+std::string finishFromSaved(Harness& harness) {
+  const std::filesystem::path folder = harness.options().store;
+  std::filesystem::path spare = folder;
+  spare += "-finished";
+  std::error_code ec;
+  std::filesystem::remove_all(spare, ec);
+  std::filesystem::copy(folder, spare, std::filesystem::copy_options::recursive, ec);
+  FinishResult done;
+  {
+    Harness::Options options = harness.options();
+    options.store = spare;
+    Harness copy(options);
+    done = finishGame(copy);
+  }
+  std::filesystem::remove_all(spare, ec);
+  if (done.finished) return {};
+  return "the saved game cannot be finished: the automatic player could not reach " + done.goal + ": " + done.why +
+         "\n" + done.dump.dump();
+}
+
+MonkeyRun playMonkey(Harness& harness, std::uint64_t seed, long events, long finishEvery) {
   Monkey monkey(harness, seed);
   MonkeyRun run;
   for (run.events = 0; run.events < events; ++run.events) {
-    if (std::string broken = monkey.step(); !broken.empty()) {
+    std::string broken = monkey.step();
+    if (broken.empty() && finishEvery > 0 && (run.events + 1) % finishEvery == 0) {
+      broken = finishFromSaved(harness);
+      ++run.finishes;
+    }
+    if (!broken.empty()) {
       run.failure = "seed " + std::to_string(seed) + ", event " + std::to_string(run.events + 1) + ": " + broken;
       for (const std::string& e : monkey.recentEvents()) run.failure += "\n  " + e;
       ++run.events;

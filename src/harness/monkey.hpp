@@ -55,11 +55,14 @@ class Monkey {
 
 struct MonkeyRun {
   long events = 0;
+  long finishes = 0;  // saved games the automatic player finished
   std::string failure;  // empty when every event kept every invariant
   nlohmann::json finalState;
 };
 
-// Plays `events` events from a clean store folder with one seed.
-MonkeyRun playMonkey(Harness& harness, std::uint64_t seed, long events);
+// Plays `events` events from a clean store folder with one seed. Every `finishEvery` events (0:
+// never) the game as saved so far goes to a new process on a copy of the folder, where the
+// automatic player must still reach the final page.
+MonkeyRun playMonkey(Harness& harness, std::uint64_t seed, long events, long finishEvery = 0);
 
 }  // namespace qs

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/finisher.hpp"
 #include "harness/harness.hpp"
 #include "runtime/text_field.hpp"
 
@@ -23,7 +24,7 @@ const std::map<std::string, CommandRow> kCommands = {
     {"tap", {2, 2}},    {"down", {2, 2}},       {"up", {1, 1}},       {"move", {3, 3}},
     {"drag", {4, 6}},   {"turn", {3, 3}},       {"wait", {2, 2}},     {"settle", {1, 1}},
     {"select", {2, 2}}, {"expect", {3, -1}},    {"app", {2, 2}},      {"network", {2, 2}},
-    {"restart", {1, 1}}, {"screenshot", {2, 2}}, {"dump", {2, 2}},
+    {"restart", {1, 1}}, {"screenshot", {2, 2}}, {"dump", {2, 2}},    {"finish", {1, 1}},
 };
 
 bool parseNumber(const std::string& s, double& out) {
@@ -105,6 +106,10 @@ class Runner {
       std::ofstream file(w[1]);
       file << h_.dump().dump(2) << '\n';
       return file ? "" : "cannot write " + w[1];
+    }
+    if (c == "finish") {
+      const FinishResult done = finishGame(h_);
+      return done.finished ? "" : "the automatic player could not reach " + done.goal + ": " + done.why;
     }
     return "unknown command '" + c + "'";
   }
@@ -213,6 +218,17 @@ Script Script::parse(const std::string& text, std::vector<std::string>& problems
     script.lines.push_back(std::move(line));
   }
   return script;
+}
+
+std::optional<Script> Script::read(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  std::ifstream in(file);
+  if (!in) {
+    problems.push_back("cannot read " + file.string());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), problems);
 }
 
 bool runScript(const Script& script, Harness& harness, std::ostream& out) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct Script {
   std::vector<ScriptLine> lines;
   // Parses the text; problems name their line. A script with problems is not run.
   static Script parse(const std::string& text, std::vector<std::string>& problems);
+  // Reads and parses a script file; nothing (and a problem saying so) when it cannot be read.
+  static std::optional<Script> read(const std::filesystem::path& file, std::vector<std::string>& problems);
 };
 
 // Runs a script against the harness; stops at the first failure and reports it with its

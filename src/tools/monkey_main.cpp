@@ -16,8 +16,9 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: quarvel-monkey [--assets DIR] [--store DIR] [--seed N] [--seeds K] [--events N]\n"
-               "  plays K seeds from N (default 1 seed from 1), N events each (default 10000)\n";
+  std::cerr << "usage: quarvel-monkey [--assets DIR] [--store DIR] [--seed N] [--seeds K] [--events N] [--finish-every N]\n"
+               "  plays K seeds from N (default 1 seed from 1), N events each (default 10000); every N events\n"
+               "  the automatic player must finish the game saved so far in a new process\n";
   return 2;
 }
 
@@ -35,7 +36,7 @@ bool parseCount(const char* text, long long& out) {
 
 int main(int argc, char** argv) {
   qs::Harness::Options options;
-  long long seed = 1, seeds = 1, events = 10'000;
+  long long seed = 1, seeds = 1, events = 10'000, finishEvery = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     else if (arg == "--seed" ? !parseCount(v, seed)
              : arg == "--seeds" ? !parseCount(v, seeds)
              : arg == "--events" ? !parseCount(v, events)
+             : arg == "--finish-every" ? !parseCount(v, finishEvery)
                                  : true)
       return usage();
   }
@@ -53,14 +55,15 @@ int main(int argc, char** argv) {
   // Random play says a great deal that is not wrong; only a broken invariant matters here.
   qs::setLogThreshold(qs::LogLevel::Error);
 
-  long long played = 0;
+  long long played = 0, finished = 0;
   const auto started = std::chrono::steady_clock::now();
   for (long long s = seed; s < seed + seeds; ++s) {
     options.store = stores / ("seed-" + std::to_string(s));
     std::filesystem::remove_all(options.store);
     qs::Harness harness(options);
-    const qs::MonkeyRun run = qs::playMonkey(harness, static_cast<std::uint64_t>(s), static_cast<long>(events));
+    const qs::MonkeyRun run = qs::playMonkey(harness, static_cast<std::uint64_t>(s), static_cast<long>(events), static_cast<long>(finishEvery));
     played += run.events;
+    finished += run.finishes;
     std::cout << "seed " << s << ": " << run.events << " events, state " << std::hex
               << std::hash<std::string>{}(run.finalState.dump()) << std::dec << '\n';
     if (!run.failure.empty()) {
@@ -70,7 +73,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(options.store);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << played << " events over " << seeds << " seeds in " << seconds << " s, every invariant held\n";
+  std::cout << played << " events over " << seeds << " seeds in " << seconds << " s, every invariant held";
+  if (finishEvery > 0) std::cout << ", " << finished << " saved games finished by the automatic player";
+  std::cout << '\n';
   if (options.store == stores) std::filesystem::remove_all(stores);
   return 0;
 }

@@ -1,5 +1,4 @@
 // quarvel-script: plays a script against the real library, headless or in a window.
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -45,17 +44,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::ifstream in(scriptPath);
-  if (!in) {
-    std::cerr << "quarvel-script: cannot read " << scriptPath << '\n';
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<std::string> problems;
-  const qs::Script script = qs::Script::parse(text.str(), problems);
-  for (const auto& p : problems) std::cerr << scriptPath << ": " << p << '\n';
+  const std::optional<qs::Script> read = qs::Script::read(scriptPath, problems);
+  for (const auto& p : problems) std::cerr << (read ? scriptPath + ": " : "quarvel-script: ") << p << '\n';
+  if (!read) return 2;
   if (!problems.empty()) return 1;
+  const qs::Script& script = *read;
 
   qs::Harness harness(options);
   for (const auto& p : harness.libraryProblems()) std::cerr << "library: " << p << '\n';
