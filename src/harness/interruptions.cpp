@@ -214,6 +214,7 @@ std::string readAll(int fd) {
 std::string forked(Harness& h, const Interruption& i, const std::filesystem::path& spare) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe to a forked copy";
+  h.session().images.finishDecoding();
   std::cout.flush();
   std::cerr.flush();
   const pid_t pid = ::fork();

@@ -21,6 +21,11 @@ class SdlImageLoader final : public ImageLoader {
   std::optional<Image> load(const std::string& address) override;
   void prefetch(const std::string& address) override;
   [[nodiscard]] std::string error() const override { return error_; }
+  // Waits until a picture decoded ahead is done, so that no decoding is under way: a copy of the
+  // process made by fork has no thread to finish it.
+  void finishDecoding() {
+    if (ahead_.valid()) ahead_.wait();
+  }
   // Pixels a vector picture gets per unit of its own size; 1 until set.
   void setVectorScale(double scale);
 
