@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/services/service_settings.hpp"
+#include "harness/loop_wait.hpp"
 #include "harness/session.hpp"
 #include "harness/window_placement.hpp"
 #include "platform/linux_network.hpp"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr double kNetworkPollMs = 2000;  // the kernel tells no one; look now and then
 constexpr int kIconSide = 64;
 constexpr const char* kTitle = "Quarvel Station";
@@ -162,13 +162,16 @@ int main(int argc, char** argv) {
     if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 
     const double started = qs::SdlWindow::ticksMs();
+    const double frameMs = 1000.0 / library.frameRate;
     double last = started;
     double lastNetworkLook = last;
     std::vector<bool> networkSeen = activeStates(network);
     bool launchTold = false;
+    // Nothing is drawn or presented unless the picture changed; between changes the loop waits
+    // for input until the next thing due.
+    std::optional<double> waitMs = 0;
     for (bool running = true; running && !runtime.app().exitRequested();) {
-      const double frameStart = qs::SdlWindow::ticksMs();
-      for (const qs::InputEvent& e : window.poll()) {
+      for (const qs::InputEvent& e : window.wait(waitMs)) {
         const qs::Point p{e.x * runtime.stageWidth(), e.y * runtime.stageHeight()};
         switch (e.type) {
           case qs::InputEvent::Type::PointerDown: runtime.pointerDown(p); break;
@@ -182,6 +185,7 @@ int main(int argc, char** argv) {
             break;
           // The renderer rasterizes for the size it draws at, so a new size needs nothing here.
           case qs::InputEvent::Type::Resized: break;
+          case qs::InputEvent::Type::Exposed: renderer.redrawNextTime(); break;
           case qs::InputEvent::Type::Quit: running = false; break;
         }
       }
@@ -195,10 +199,12 @@ int main(int argc, char** argv) {
         }
       }
       session.fitPicturesTo(window.graphics().outputSize());
-      runtime.advance(std::min(now - last, kLongestStepMs));
+      // A planned wait is game time passing; only a stall beyond it is cut short.
+      runtime.advance(std::min(now - last, waitMs.value_or(0) + kLongestStepMs));
       last = now;
-      renderer.render();
-      window.graphics().present();
+      const bool shown = window.shown();
+      if (!shown) renderer.redrawNextTime();  // what a hidden window showed may be gone
+      else if (renderer.render()) window.graphics().present();
       // The launch is told once the player sees the game: a prompt it brings must not stand
       // in front of an empty window.
       if (!launchTold) {
@@ -207,7 +213,18 @@ int main(int argc, char** argv) {
       }
       window.setHandCursor(runtime.handCursor());
       window.keepScreenOn(runtime.app().keepAwake);
-      qs::SdlWindow::sleepMs(kFrameBudgetMs - (qs::SdlWindow::ticksMs() - frameStart));
+      // Game time stands at `last`: what this pass took counts against the wait.
+      const double after = qs::SdlWindow::ticksMs();
+      std::optional<double> untilChange = runtime.msUntilNextChange();
+      if (untilChange) *untilChange -= after - last;
+      waitMs = qs::msToWait({.untilChangeMs = untilChange,
+                             .standInsShown = shown && renderer.showsStandIns(),
+                             .untilNetworkLookMs = lastNetworkLook + kNetworkPollMs - after,
+                             .untilQuitMs = options->quitAfterMs
+                                                ? std::optional(started + *options->quitAfterMs - after)
+                                                : std::nullopt,
+                             .windowShown = shown},
+                            frameMs);
     }
     // However the game ends, it leaves the way going to the background does: saved.
     runtime.app().raise(qs::AppEvent::Deactivate);

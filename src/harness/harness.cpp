@@ -236,8 +236,7 @@ void Harness::advance(double ms) {
     const double started = SdlWindow::ticksMs();
     runtime().advance(step);
     window_->poll();
-    renderer_->render();
-    graphics().present();
+    if (renderer_->render()) graphics().present();
     SdlWindow::sleepMs(step - (SdlWindow::ticksMs() - started));
     ms -= step;
   }

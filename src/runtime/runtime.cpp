@@ -1,5 +1,6 @@
 #include "runtime/runtime.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/log.hpp"
@@ -98,6 +99,13 @@ void Runtime::advance(double ms) {
       nowUs_ = std::max(nowUs_, *due);
       timers_.runNext(nowUs_);
     } else if (nextFrameUs <= target) {
+      if (!movesOnFrames()) {
+        // The ticks before the next timer or the target would change nothing: skip to the last.
+        const std::int64_t until = due ? std::min(*due - 1, target) : target;
+        frames_ = std::max(frames_ + 1, ((until + 1) * fps - 1) / 1'000'000);
+        nowUs_ = std::max(nowUs_, frames_ * 1'000'000 / fps);
+        continue;
+      }
       nowUs_ = nextFrameUs;
       ++frames_;
       tweens_.step(nowUs_);
@@ -153,6 +161,22 @@ bool Runtime::anythingPlaying() const {
   std::vector<std::shared_ptr<Clip>> playing;
   collectPlaying(*root_, playing);
   return !playing.empty();
+}
+
+bool Runtime::movesOnFrames() const {
+  const auto listening = [](const auto& l) { return !l.first.expired(); };
+  return tweens_.active() || std::any_of(frameListeners_.begin(), frameListeners_.end(), listening) ||
+         anythingPlaying();
+}
+
+std::optional<double> Runtime::msUntilNextChange() const {
+  std::optional<std::int64_t> at = timers_.nextDue();
+  if (movesOnFrames()) {
+    const std::int64_t nextFrameUs = (frames_ + 1) * 1'000'000 / library_->frameRate;
+    at = at ? std::min(*at, nextFrameUs) : nextFrameUs;
+  }
+  if (!at) return std::nullopt;
+  return static_cast<double>(std::max<std::int64_t>(0, *at - nowUs_)) / 1000.0;
 }
 
 bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {

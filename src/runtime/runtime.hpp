@@ -78,6 +78,10 @@ class Runtime {
   void onEnterFrame(const DisplayObject& owner, std::function<void()> action);
   // Whether any clip on stage is playing.
   [[nodiscard]] bool anythingPlaying() const;
+  // Game time until something can change by itself: the next due timer, or the next frame tick
+  // while anything moves on frames (a playing clip, a tween, a frame listener). Nothing when only
+  // input can change what is shown; zero when something is due now.
+  [[nodiscard]] std::optional<double> msUntilNextChange() const;
 
   // Pointer input in stage coordinates. Listeners on the stage hear every event of their
   // type, wherever it lands.
@@ -117,6 +121,7 @@ class Runtime {
   void bubble(PointerEventType type, DisplayObject* target, Point p);
   void tickClips();
   void runFrameListeners();
+  [[nodiscard]] bool movesOnFrames() const;
 
   const Library* library_;
   Rasterizer* rasterizer_;

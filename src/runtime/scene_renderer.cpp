@@ -28,6 +28,11 @@ std::string filterKey(const FilterList& filters) {
   return s.str();
 }
 
+bool sameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
+  if (!a || !b) return !a && !b;
+  return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
 std::size_t pixelBytes(const std::optional<Image>& image) {
   return image ? static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4 : 0;
 }
@@ -49,17 +54,19 @@ SceneRenderer::~SceneRenderer() {
   if (pool_.workers() > 0) runtime_.setForesight({});
 }
 
-void SceneRenderer::render() {
+bool SceneRenderer::render() {
   ++renders_;
   if (const std::uint64_t g = graphics_.textureGeneration(); g != textureGeneration_) {
     // The surface was made anew: what was uploaded before draws nothing any more.
     cache_.clear();
     textureBytes_ = 0;
+    shownValid_ = false;
     textureGeneration_ = g;
   }
   for (RasterResult& r : pool_.takeFinished()) adopt(std::move(r));
   draws_.clear();
   awaited_ = 0;
+  standInsShown_ = false;
   clip_.reset();
   if (Clip* root = runtime_.root(); root && measureSurface()) {
     const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
@@ -68,7 +75,13 @@ void SceneRenderer::render() {
   evictUnused();
   if (awaited_ > 0)
     pool_.finishUntil([this](RasterResult r) { adopt(std::move(r)); }, [this] { return awaited_ == 0; });
+  if (showsRecorded()) {
+    ++counters_.framesSkipped;
+    return false;
+  }
   drawRecorded();
+  ++counters_.framesDrawn;
+  return true;
 }
 
 std::size_t SceneRenderer::picturesBeingMade() const {
@@ -160,6 +173,7 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
   } else if (e.pending && e.foreseen && need == RasterPool::Need::Now) {
     pool_.hurry(it->first);
   }
+  if (standIn) standInsShown_ = true;
   return standIn ? *standIn : e;
 }
 
@@ -235,6 +249,7 @@ void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, Textu
   e.pending = false;
   e.local = local;
   e.lastUsed = renders_;
+  e.fillSerial = ++fills_;
   if (image && !image->empty()) {
     e.texture = graphics_.upload(*image, use);
     e.bytes = pixelBytes(image);
@@ -311,16 +326,34 @@ void SceneRenderer::evictUnused() {
   }
 }
 
+bool SceneRenderer::showsRecorded() const {
+  const PixelSize size = graphics_.outputSize();
+  if (!shownValid_ || size.width != shownSize_.width || size.height != shownSize_.height ||
+      draws_.size() != shown_.size())
+    return false;
+  const auto sameMatrix = [](const Affine& m, const Affine& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+  };
+  for (std::size_t i = 0; i < draws_.size(); ++i) {
+    const Draw& now = draws_[i];
+    const Draw& was = shown_[i];
+    if (now.entry != was.entry || now.entry->fillSerial != was.fillSerial || now.alpha != was.alpha ||
+        !sameMatrix(now.toDevice, was.toDevice) || !sameClip(now.clip, was.clip))
+      return false;
+  }
+  return true;
+}
+
 void SceneRenderer::drawRecorded() {
+  for (Draw& d : draws_) d.fillSerial = d.entry->fillSerial;
+  shown_ = draws_;
+  shownSize_ = graphics_.outputSize();
+  shownValid_ = true;
   graphics_.clear({0, 0, 0, 255});
   std::optional<PixelRect> clip;
-  const auto same = [](const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
-    if (!a || !b) return !a && !b;
-    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
-  };
   for (const Draw& d : draws_) {
     if (!d.entry->texture) continue;
-    if (!same(d.clip, clip)) {
+    if (!sameClip(d.clip, clip)) {
       clip = d.clip;
       graphics_.setClip(clip ? &*clip : nullptr);
     }

@@ -26,6 +26,10 @@ class TextField;
 // pool's workers in between, and textures it no longer uses are let go before new ones are made.
 // With workers, a frame the game foresees (a view about to be entered) has its pictures made
 // in the background while the present one still shows.
+//
+// A frame that would draw exactly what the surface shows already (the same textures at the same
+// places, alphas and clips, on a surface of the same size) is not drawn again: a still screen
+// costs a walk of the tree and nothing more.
 class SceneRenderer {
  public:
   SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer,
@@ -34,12 +38,20 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void render();
+  // True when it drew; false when the surface already shows this very picture, which then
+  // needs no present either.
+  bool render();
+  // The surface lost what it showed (a window uncovered, say): the next render draws whatever it holds.
+  void redrawNextTime() { shownValid_ = false; }
+  // Whether the last render drew a stand-in for a picture still being made: render again soon.
+  [[nodiscard]] bool showsStandIns() const { return standInsShown_; }
 
   struct Counters {
     std::uint64_t picturesRasterized = 0;
     std::uint64_t textsLaidOut = 0;
     std::uint64_t bitmapsUploaded = 0;
+    std::uint64_t framesDrawn = 0;
+    std::uint64_t framesSkipped = 0;
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
   // Pictures on the pool, for a frame or one foreseen.
@@ -56,6 +68,7 @@ class SceneRenderer {
     std::unique_ptr<Texture> texture;  // null when it could not be made, or while it is being made
     Rect local;                        // the area it covers, in the object's coordinates
     std::size_t bytes = 0;
+    std::uint64_t fillSerial = 0;  // which filling of the entry, so that a draw of an older one differs
     std::int64_t lastUsed = 0;
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
@@ -70,6 +83,7 @@ class SceneRenderer {
     Affine toDevice;
     float alpha;
     std::optional<PixelRect> clip;
+    std::uint64_t fillSerial = 0;  // taken when drawn: a pending entry is filled after it is recorded
   };
   // Takes the surface's size and the stage-to-surface scale; false when there is nothing to draw on.
   bool measureSurface();
@@ -89,6 +103,8 @@ class SceneRenderer {
   void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
                     int depth);
   void evictUnused();
+  // Whether the frame just walked is the one the surface shows.
+  [[nodiscard]] bool showsRecorded() const;
   void drawRecorded();
 
   Runtime& runtime_;
@@ -99,6 +115,11 @@ class SceneRenderer {
   std::int64_t renders_ = 0;
   std::uint64_t textureGeneration_ = 0;
   std::vector<Draw> draws_;
+  std::vector<Draw> shown_;  // what the surface shows, as drawn
+  PixelSize shownSize_;
+  bool shownValid_ = false;
+  bool standInsShown_ = false;
+  std::uint64_t fills_ = 0;
   int awaited_ = 0;  // pictures the present render waits for
   std::optional<PixelRect> clip_;
   Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis

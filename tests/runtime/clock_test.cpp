@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/runtime.hpp"
 #include "runtime_test_support.hpp"
 
@@ -69,6 +71,40 @@ TEST_F(ClockTest, ANewTweenOfAPropertyReplacesTheRunningOneForThatPropertyOnly) 
   EXPECT_DOUBLE_EQ(b->scaleX, 3.0);
   EXPECT_TRUE(firstDone) << "a tween left with nothing to animate is dropped without its completion";
   EXPECT_FALSE(rt.tweens().active());
+}
+
+TEST_F(ClockTest, TheNextChangeIsTheNextTimerOrTheNextFrameWhileAnythingMovesOnFrames) {
+  EXPECT_EQ(rt.msUntilNextChange(), std::nullopt) << "only input can change a still stage";
+  rt.setTimeout(500, [] {});
+  rt.advance(100);
+  EXPECT_DOUBLE_EQ(*rt.msUntilNextChange(), 400);
+  rt.tween(box(), TweenTo{.alpha = 0}, 1000);
+  EXPECT_NEAR(*rt.msUntilNextChange(), 1000.0 / 30 * 4 - 100, 0.001) << "a tween moves on the next frame";
+  rt.advance(2000);
+  EXPECT_EQ(rt.msUntilNextChange(), std::nullopt) << "the timer ran, the tween ended";
+  rt.onEnterFrame(*box(), [] {});
+  EXPECT_NEAR(*rt.msUntilNextChange(), 1000.0 / 30 * 64 - 2100, 0.001) << "a frame listener hears every frame";
+}
+
+// Frames passed while nothing moves are not ticked one by one, and nothing shows it: a clip a
+// timer starts plays the same frames at the same times as under a clock stepped finely.
+TEST(ClockSkip, AClipStartedAfterAStillStretchPlaysAsUnderAFinelySteppedClock) {
+  Library lib;
+  lib.addClass(test::clipClass("Root", 1, {test::clipChild("reel", "Reel", 1, 1)}));
+  lib.addClass(test::clipClass("Reel", 200));
+  const auto framesSeen = [&lib](double stepMs) {
+    Runtime rt(lib, nullptr);
+    Clip* reel = rt.start("Root")->child("reel")->as<Clip>();
+    reel->stop();
+    rt.setTimeout(1000, [reel] { reel->play(); });  // due on a frame tick, which then moves it
+    std::vector<int> seen;
+    for (double t = 0; t < 3000; t += stepMs) {
+      rt.advance(stepMs);
+      if (std::fmod(rt.nowMs() + 1e-6, 250) < 1e-3) seen.push_back(reel->currentFrame());
+    }
+    return seen;
+  };
+  EXPECT_EQ(framesSeen(250), framesSeen(1));
 }
 
 TEST(Ease, EndsAreExactAndBackOutOvershoots) {

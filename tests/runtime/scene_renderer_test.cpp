@@ -221,5 +221,42 @@ TEST(SceneRenderer, ASurfaceMadeAnewGetsItsOwnTextures) {
   EXPECT_EQ(redAt(stage.shown(), 105, 105), 255);
 }
 
+struct PictureChange {
+  const char* what;
+  void (*change)(test::DrawnStage&);
+};
+
+// A frame that would draw what the surface shows is skipped; any change to what it shows, however
+// small, draws it again.
+class SkippedFrame : public ::testing::TestWithParam<PictureChange> {};
+
+TEST_P(SkippedFrame, IsDrawnAgainWhenWhatItShowsChanges) {
+  Library lib = redSquareAt100();
+  lib.addPicture(test::squarePicture("other", 10));
+  test::DrawnStage stage(lib, 800, 480);
+  EXPECT_TRUE(stage.renderer.render());
+  EXPECT_FALSE(stage.renderer.render()) << "nothing changed";
+  GetParam().change(stage);
+  EXPECT_TRUE(stage.renderer.render()) << GetParam().what;
+  EXPECT_FALSE(stage.renderer.render()) << "and after that nothing changed";
+  EXPECT_EQ(stage.renderer.counters().framesSkipped, 2u);
+}
+
+DisplayObject& square(test::DrawnStage& stage) { return *stage.rt.root()->child("sq"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneRenderer, SkippedFrame,
+    ::testing::Values(PictureChange{"moved by a hundredth", [](test::DrawnStage& s) { square(s).x += 0.01; }},
+                      PictureChange{"alpha", [](test::DrawnStage& s) { square(s).alpha = 0.5; }},
+                      PictureChange{"hidden", [](test::DrawnStage& s) { square(s).visible = false; }},
+                      PictureChange{"clipped", [](test::DrawnStage& s) { square(s).clipInParent = Rect{0, 0, 5, 5}; }},
+                      PictureChange{"a child added",
+                                    [](test::DrawnStage& s) {
+                                      s.rt.root()->addChild(s.rt.instantiate(test::pictureChild("o", "other", 0, 0)));
+                                    }},
+                      PictureChange{"the surface resized", [](test::DrawnStage& s) { s.canvas.resize(801, 480); }},
+                      PictureChange{"the surface made anew", [](test::DrawnStage& s) { s.canvas.resize(800, 480); }},
+                      PictureChange{"the window uncovered", [](test::DrawnStage& s) { s.renderer.redrawNextTime(); }}));
+
 }  // namespace
 }  // namespace qs

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -66,7 +68,7 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
 }
 
-std::vector<InputEvent> SdlWindow::poll() {
+std::vector<InputEvent> SdlWindow::wait(std::optional<double> ms) {
   std::vector<InputEvent> out;
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
@@ -74,7 +76,10 @@ std::vector<InputEvent> SdlWindow::poll() {
     out.push_back({type, static_cast<double>(x) / std::max(1, w), static_cast<double>(y) / std::max(1, h), 0});
   };
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  // Whole milliseconds up, so that what is due is due when the wait ends.
+  const int timeout = !ms ? -1 : *ms <= 0 ? 0 : static_cast<int>(std::min(std::ceil(*ms), 1e9));
+  bool got = timeout == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+  for (; got; got = SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: out.push_back({InputEvent::Type::Quit}); break;
       // Touches come as mouse events too (SDL makes them), so one pointer serves both.
@@ -96,8 +101,14 @@ std::vector<InputEvent> SdlWindow::poll() {
         break;
       }
       // Going to the background, in any of the ways a desktop or a phone says it.
-      case SDL_APP_WILLENTERBACKGROUND: out.push_back({InputEvent::Type::FocusLost}); break;
-      case SDL_APP_DIDENTERFOREGROUND: out.push_back({InputEvent::Type::FocusGained}); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        inBackground_ = true;
+        out.push_back({InputEvent::Type::FocusLost});
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        inBackground_ = false;
+        out.push_back({InputEvent::Type::FocusGained});
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
           out.push_back({InputEvent::Type::FocusGained});
@@ -107,11 +118,16 @@ std::vector<InputEvent> SdlWindow::poll() {
           if (!fullscreen()) windowed_ = {e.window.data1, e.window.data2};
           out.push_back({InputEvent::Type::Resized});
         }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) out.push_back({InputEvent::Type::Exposed});
         break;
       default: break;
     }
   }
   return out;
+}
+
+bool SdlWindow::shown() const {
+  return !inBackground_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void SdlWindow::setHandCursor(bool hand) {

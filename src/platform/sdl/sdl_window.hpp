@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   Graphics& graphics() { return graphics_; }
-  std::vector<InputEvent> poll();
+  std::vector<InputEvent> poll() { return wait(0); }
+  // Waits up to `ms` (without end when none) for the first event, then takes every one there is.
+  std::vector<InputEvent> wait(std::optional<double> ms);
+  // Whether the window can be seen: not minimised, hidden or sent to the background.
+  [[nodiscard]] bool shown() const;
   void setHandCursor(bool hand);
   void keepScreenOn(bool on);
   void setIcon(const Image& icon);
@@ -49,6 +54,7 @@ class SdlWindow {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  bool inBackground_ = false;
   PixelSize windowed_;
 };
 
