@@ -299,11 +299,16 @@ void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame
 }
 
 void SceneRenderer::evictUnused() {
-  const auto budgeted = [this](const Entry& e) { return !e.pending && !e.foreseen && e.lastUsed != renders_; };
+  // A picture made ahead waits for its frame however long the player looks first; once it has
+  // waited long, it stays only within the budget.
+  const auto stale = [this](const Entry& e) { return renders_ - e.lastUsed > kKeepUnusedRenders; };
+  const auto budgeted = [&](const Entry& e) {
+    return !e.pending && e.lastUsed != renders_ && (!e.foreseen || stale(e));
+  };
   std::size_t unusedBytes = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     const Entry& e = it->second;
-    if (!e.pending && renders_ - e.lastUsed > kKeepUnusedRenders) {
+    if (!e.pending && !e.foreseen && stale(e)) {
       textureBytes_ -= e.bytes;
       it = cache_.erase(it);
       continue;

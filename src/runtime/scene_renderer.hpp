@@ -72,7 +72,7 @@ class SceneRenderer {
     std::int64_t lastUsed = 0;
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
-    bool foreseen = false;  // made for a coming frame: kept past the budget until drawn once
+    bool foreseen = false;  // made for a coming frame: kept until drawn once, past the budget while fresh
     // For pictures: which it is, through which filters, at which scale.
     const PictureAsset* asset = nullptr;
     std::string filters;

@@ -57,6 +57,18 @@ void SceneLayer::arrive() {
   if (DisplayObject* lights = clip_.child("mm")) lights->mouseEnabled = lights->mouseChildren = false;
   for (const LayerPickupRow& p : row_.pickups)
     if (DisplayObject* o = clip_.child(p.name)) armStackedPickup(*o, game_, p.takenFlag, p.item);
+  foreseeCloseUps();
+}
+
+// Any spot the player may open next has its close-up made ahead, so that opening one does not
+// wait for its pictures.
+void SceneLayer::foreseeCloseUps() {
+  if (game_.vars.TopCount >= 1) return;  // one is open already
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
+    Clip* c = spot(n);
+    if (!c || !armable(n)) continue;
+    atOpenedFrame(n, [&](const auto& frame) { game_.runtime.foresee(*c, frame); });
+  }
 }
 
 void SceneLayer::MoveFuns1() {
@@ -131,9 +143,7 @@ void SceneLayer::openSpot(int n) {
 }
 
 void SceneLayer::showOpened(int n, Clip& c) const {
-  const std::string& at = row_.spots[static_cast<std::size_t>(n - 1)].opensAt;
-  if (at.empty()) c.gotoAndStop(2);
-  else c.gotoAndStop(at);
+  atOpenedFrame(n, [&c](const auto& frame) { c.gotoAndStop(frame); });
 }
 
 void SceneLayer::tween_fun() {

@@ -47,6 +47,14 @@ class SceneLayer : public Behaviour {
   void openSpot(int n);
   // Shows spot N's close-up opened.
   void showOpened(int n, Clip& c) const;
+  void foreseeCloseUps();
+  // Calls `use` with the frame (a number or a label) spot N's close-up shows opened.
+  template <class Use>
+  void atOpenedFrame(int n, Use use) const {
+    const std::string& at = row_.spots[static_cast<std::size_t>(n - 1)].opensAt;
+    if (at.empty()) use(2);
+    else use(at);
+  }
   void restoreDepths();
   bool flag(const std::string& name) const;
 

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "platform/sdl/renderer_choice.hpp"
+#include "runtime/log.hpp"
 
 namespace qs {
 namespace {
@@ -19,10 +23,33 @@ bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
   return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
+// The OpenGL driver behind an OpenGL renderer, as it names itself; empty for any other renderer.
+std::string openGlDriver(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The accelerated renderer, unless its OpenGL runs on the processor: SDL's software renderer
+// then draws the same frames for a fraction of the work.
 SDL_Renderer* makeRenderer(SDL_Window* window) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return r;
+  if (r) {
+    const std::string driver = openGlDriver(r);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is the one the player wants.
+    if (!isSoftwareOpenGl(driver) || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return r;
+    SDL_DestroyRenderer(r);
+    // Straight to the window's own memory, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (r) logInfo("drawing with SDL's software renderer: OpenGL here is " + driver + ", which draws on the processor");
+    return r;
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 // SDL falls back to drawing into memory when it finds no display at all; a game nobody can see
