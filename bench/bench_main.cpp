@@ -12,6 +12,7 @@
 namespace qs::bench {
 
 int firstFrameChild();
+int windowChild(const char* scene);
 
 // What callgrind counts (see bench/callgrind_frame.sh): only the frames, not the set-up.
 [[gnu::noinline]] void measuredFrames(DrawnGame& game, int frames) {
@@ -25,7 +26,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions]...\n"
+               "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions|window]...\n"
                "       quarvel-bench --frames title|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
                "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
   return 2;
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   // As the game does, so that memory is measured as the game holds it.
   qs::returnLargeBuffersToTheSystem();
   if (argc >= 2 && std::strcmp(argv[1], "--first-frame") == 0) return firstFrameChild();
+  if (argc >= 3 && std::strcmp(argv[1], "--window-child") == 0) return windowChild(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return framesOnly(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "--micro") == 0) {
     argv[1] = argv[0];
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--quick") quick = true;
     else if (arg == "startup" || arg == "frames" || arg == "tour" || arg == "walkthrough" ||
-             arg == "interruptions") groups.push_back(arg);
+             arg == "interruptions" || arg == "window") groups.push_back(arg);
     else return usage();
   }
   const auto wanted = [&](const char* g) { return groups.empty() || std::find(groups.begin(), groups.end(), g) != groups.end(); };
@@ -83,5 +85,6 @@ int main(int argc, char** argv) {
   if (wanted("tour")) tourFigures(quick);
   if (wanted("walkthrough")) walkthroughFigures();
   if (wanted("interruptions")) interruptionFigures(quick);
+  if (wanted("window")) windowFigures(argv[0]);
   return 0;
 }

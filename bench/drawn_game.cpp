@@ -21,8 +21,6 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-namespace {
-
 std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
                                         const std::map<std::string, StoreValue>& record) {
   if (!record.empty()) {
@@ -39,8 +37,6 @@ std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
   }
   return h;
 }
-
-}  // namespace
 
 DrawnGame::DrawnGame(int width, int height, const std::map<std::string, StoreValue>& record)
     : folder_(std::to_string(width) + "x" + std::to_string(height)),

@@ -28,6 +28,11 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// The real game headless on that saved-game folder, waiting on the title page; with a record, it
+// is written there first and continued.
+std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
+                                        const std::map<std::string, StoreValue>& record);
+
 // The real game played headless, drawn after every frame tick by the software renderer at the
 // chosen size, as the window would draw it.
 class DrawnGame {

@@ -58,5 +58,6 @@ void tourFigures(bool quick);
 void walkthroughFigures();
 void interruptionFigures(bool quick);
 void startupFigures(const char* self);
+void windowFigures(const char* self);
 
 }  // namespace qs::bench

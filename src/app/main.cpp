@@ -1,5 +1,4 @@
 // quarvel: the game in a desktop window.
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +8,7 @@
 #include <string>
 
 #include "game/services/service_settings.hpp"
-#include "harness/loop_wait.hpp"
+#include "harness/desktop_loop.hpp"
 #include "harness/session.hpp"
 #include "harness/window_placement.hpp"
 #include "platform/linux_network.hpp"
@@ -25,8 +24,6 @@
 
 namespace {
 
-constexpr double kLongestStepMs = 250;  // after a stall the game slows rather than jumps
-constexpr double kNetworkPollMs = 2000;  // the kernel tells no one; look now and then
 constexpr int kIconSide = 64;
 constexpr const char* kTitle = "Quarvel Station";
 constexpr const char* kLogLevelVariable = "QUARVEL_LOG";
@@ -100,13 +97,6 @@ std::filesystem::path defaultAssets() {
   return QS_DEFAULT_ASSETS;
 }
 
-std::vector<bool> activeStates(const qs::NetworkInfo& network) {
-  std::vector<bool> out;
-  if (const auto list = network.interfaces())
-    for (const auto& i : *list) out.push_back(i.active);
-  return out;
-}
-
 void showIcon(qs::SdlWindow& window, qs::Rasterizer& rasterizer, const qs::Library& library) {
   const qs::PictureAsset* icon = library.findPicture("app/icon");
   if (!icon) return qs::logWarning("the window has no icon: picture app/icon is missing");
@@ -161,71 +151,7 @@ int main(int argc, char** argv) {
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
     if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 
-    const double started = qs::SdlWindow::ticksMs();
-    const double frameMs = 1000.0 / library.frameRate;
-    double last = started;
-    double lastNetworkLook = last;
-    std::vector<bool> networkSeen = activeStates(network);
-    bool launchTold = false;
-    // Nothing is drawn or presented unless the picture changed; between changes the loop waits
-    // for input until the next thing due.
-    std::optional<double> waitMs = 0;
-    for (bool running = true; running && !runtime.app().exitRequested();) {
-      for (const qs::InputEvent& e : window.wait(waitMs)) {
-        const qs::Point p{e.x * runtime.stageWidth(), e.y * runtime.stageHeight()};
-        switch (e.type) {
-          case qs::InputEvent::Type::PointerDown: runtime.pointerDown(p); break;
-          case qs::InputEvent::Type::PointerMove: runtime.pointerMove(p); break;
-          case qs::InputEvent::Type::PointerUp: runtime.pointerUp(p); break;
-          case qs::InputEvent::Type::Key: runtime.app().raise(qs::AppEvent::KeyDown, e.key); break;
-          case qs::InputEvent::Type::FocusLost: runtime.app().raise(qs::AppEvent::Deactivate); break;
-          case qs::InputEvent::Type::FocusGained:
-            runtime.app().raise(qs::AppEvent::Activate);
-            runtime.app().raise(qs::AppEvent::DisplayActivate);
-            break;
-          // The renderer rasterizes for the size it draws at, so a new size needs nothing here.
-          case qs::InputEvent::Type::Resized: break;
-          case qs::InputEvent::Type::Exposed: renderer.redrawNextTime(); break;
-          case qs::InputEvent::Type::Quit: running = false; break;
-        }
-      }
-      const double now = qs::SdlWindow::ticksMs();
-      if (options->quitAfterMs && now - started >= *options->quitAfterMs) running = false;
-      if (now - lastNetworkLook >= kNetworkPollMs) {
-        lastNetworkLook = now;
-        if (auto seen = activeStates(network); seen != networkSeen) {
-          networkSeen = std::move(seen);
-          runtime.app().raise(qs::AppEvent::NetworkChange);
-        }
-      }
-      session.fitPicturesTo(window.graphics().outputSize());
-      // A planned wait is game time passing; only a stall beyond it is cut short.
-      runtime.advance(std::min(now - last, waitMs.value_or(0) + kLongestStepMs));
-      last = now;
-      const bool shown = window.shown();
-      if (!shown) renderer.redrawNextTime();  // what a hidden window showed may be gone
-      else if (renderer.render()) window.graphics().present();
-      // The launch is told once the player sees the game: a prompt it brings must not stand
-      // in front of an empty window.
-      if (!launchTold) {
-        launchTold = true;
-        runtime.app().raise(qs::AppEvent::Invoke);
-      }
-      window.setHandCursor(runtime.handCursor());
-      window.keepScreenOn(runtime.app().keepAwake);
-      // Game time stands at `last`: what this pass took counts against the wait.
-      const double after = qs::SdlWindow::ticksMs();
-      std::optional<double> untilChange = runtime.msUntilNextChange();
-      if (untilChange) *untilChange -= after - last;
-      waitMs = qs::msToWait({.untilChangeMs = untilChange,
-                             .standInsShown = shown && renderer.showsStandIns(),
-                             .untilNetworkLookMs = lastNetworkLook + kNetworkPollMs - after,
-                             .untilQuitMs = options->quitAfterMs
-                                                ? std::optional(started + *options->quitAfterMs - after)
-                                                : std::nullopt,
-                             .windowShown = shown},
-                            frameMs);
-    }
+    qs::runDesktopLoop({window, session, renderer, network}, options->quitAfterMs);
     // However the game ends, it leaves the way going to the background does: saved.
     runtime.app().raise(qs::AppEvent::Deactivate);
     qs::rememberPlacement(windowStore, {window.windowedSize(), window.fullscreen()});

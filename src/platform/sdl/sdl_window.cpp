@@ -153,6 +153,8 @@ std::vector<InputEvent> SdlWindow::wait(std::optional<double> ms) {
   return out;
 }
 
+std::uint32_t SdlWindow::pixelFormat() const { return SDL_GetWindowPixelFormat(window_); }
+
 bool SdlWindow::shown() const {
   return !inBackground_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }

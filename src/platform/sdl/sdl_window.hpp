@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   Graphics& graphics() { return graphics_; }
+  // For a reference loop that draws straight through SDL beside the game.
+  [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+  [[nodiscard]] std::uint32_t pixelFormat() const;
   std::vector<InputEvent> poll() { return wait(0); }
   // Waits up to `ms` (without end when none) for the first event, then takes every one there is.
   std::vector<InputEvent> wait(std::optional<double> ms);

@@ -1,0 +1,175 @@
+// The game in a real window for ten seconds through its own loop, at full-HD size: the share of
+// a core it takes and the frames it presents on a still view, on the title under its snow and on
+// the paused game, with SDL's OpenGL renderer (on a machine without a graphics card, Mesa's
+// llvmpipe) and with SDL's software renderer; beside the bare SDL loop presenting the title's
+// very frames at the same pace. Without a display a virtual one (Xvfb) is started for the run.
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "drawn_game.hpp"
+#include "figures.hpp"
+#include "harness/desktop_loop.hpp"
+
+namespace qs::bench {
+namespace {
+
+constexpr double kMeasuredMs = 10000;
+constexpr int kWidth = 1920, kHeight = 1080;
+
+enum class WindowScene { StillView, Title, Paused };
+struct WindowSceneRow {
+  WindowScene scene;
+  const char* name;
+  double goalPercent;  // 0: measured against the bare loop
+};
+constexpr WindowSceneRow kWindowScenes[] = {
+    {WindowScene::StillView, "still-view", 2}, {WindowScene::Title, "title", 0}, {WindowScene::Paused, "paused", 1}};
+constexpr const char* kRenderers[] = {"opengl", "software"};
+
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+const WindowSceneRow* sceneRow(const std::string& name) {
+  for (const auto& row : kWindowScenes)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+std::unique_ptr<Harness> gameAt(WindowScene scene, const std::filesystem::path& store) {
+  if (scene == WindowScene::Title) return startedHarness(store, {});
+  auto h = startedHarness(store, {{"lastFrame", 4}});
+  if (scene == WindowScene::Paused && h->tap("walk_btn").empty()) h->settle();
+  return h;
+}
+
+// A virtual display for as long as it lives, unless there is one already.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    if (const char* d = std::getenv("DISPLAY"); d && *d) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
+    close(fds[0]);
+    if (got > 0) setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+struct Share {
+  double cpuPercent = 0, presentsPerSecond = 0;
+};
+
+Share shareOver(double cpuBefore, double wallBefore, std::uint64_t presents) {
+  const double wall = nowMs() - wallBefore;
+  return {100 * (cpuMs() - cpuBefore) / wall, 1000.0 * double(presents) / wall};
+}
+
+// The bare loop: the recorded frames drawn straight through SDL and presented, one every
+// `periodMs`, sleeping between.
+Share bareShare(SdlWindow& window, const DrawRecorder& recorded, double periodMs) {
+  BareLoop bare(window.sdlRenderer(), window.pixelFormat(), recorded);
+  const double cpu = cpuMs(), wall = nowMs();
+  std::uint64_t presents = 0;
+  for (double next = wall; nowMs() - wall < kMeasuredMs; next += periodMs) {
+    window.poll();
+    bare.drawFrame(presents++);
+    window.graphics().present();
+    if (const double rest = next + periodMs - nowMs(); rest > 0)
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
+  }
+  return shareOver(cpu, wall, presents);
+}
+
+}  // namespace
+
+int windowChild(const char* sceneName) {
+  const WindowSceneRow* row = sceneRow(sceneName);
+  if (!row) return 2;
+  ScratchFolder folder(std::string("window-") + sceneName);
+  auto harness = gameAt(row->scene, folder.path());
+  SdlWindow window("Quarvel Station", kWidth, kHeight);
+  DrawRecorder recorder(window.graphics());
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(harness->runtime(), recorder, rasterizer);
+  const DesktopLoopParts parts{window, harness->session(), renderer, harness->network(), true};
+  // What the window's first frames make (every picture at the window's size) is not the figure.
+  runDesktopLoop(parts, 2000);
+  recorder.record(row->scene == WindowScene::Title);
+  const double cpu = cpuMs(), wall = nowMs();
+  const DesktopLoopCounts counts = runDesktopLoop(parts, kMeasuredMs);
+  const Share game = shareOver(cpu, wall, counts.presents);
+  recorder.record(false);
+  std::printf("%f %f", game.cpuPercent, game.presentsPerSecond);
+  if (row->scene == WindowScene::Title && game.presentsPerSecond > 0) {
+    const Share bare = bareShare(window, recorder, 1000.0 / game.presentsPerSecond);
+    std::printf(" %f %f", bare.cpuPercent, bare.presentsPerSecond);
+  }
+  std::printf("\n");
+  return 0;
+}
+
+void windowFigures(const char* self) {
+  VirtualDisplay display;
+  for (const char* renderer : kRenderers) {
+    for (const WindowSceneRow& row : kWindowScenes) {
+      const std::string at = std::string(row.name) + "." + renderer + "." + std::to_string(kWidth) + "x" +
+                             std::to_string(kHeight);
+      const std::string command = std::string("SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=") + renderer + " exec '" +
+                                  self + "' --window-child " + row.name + " 2>/dev/null";
+      FILE* child = popen(command.c_str(), "r");
+      Share game, bare;
+      const int read = child ? std::fscanf(child, "%lf %lf %lf %lf", &game.cpuPercent, &game.presentsPerSecond,
+                                           &bare.cpuPercent, &bare.presentsPerSecond)
+                             : 0;
+      if (child) pclose(child);
+      if (read < 2) {
+        notAvailable("window." + at + ".cpu", "no window could be opened");
+        continue;
+      }
+      Figure cpu{"window." + at + ".cpu", game.cpuPercent, "%-of-a-core", {}};
+      if (row.goalPercent > 0) cpu.ratios.push_back({row.goalPercent, "goal-" + std::to_string(int(row.goalPercent)) + "%"});
+      if (read == 4) {
+        print({"ref.bare-sdl-loop.window." + at + ".cpu", bare.cpuPercent, "%-of-a-core", {}});
+        print({"ref.bare-sdl-loop.window." + at + ".presents", bare.presentsPerSecond, "per-s", {}});
+        cpu.ratios.push_back({bare.cpuPercent, "bare-sdl-loop"});
+      }
+      print(cpu);
+      print({"window." + at + ".presents", game.presentsPerSecond, "per-s", {}});
+    }
+  }
+}
+
+}  // namespace qs::bench
