@@ -39,6 +39,8 @@ class DrawRecorder final : public Graphics {
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
   void present() override { target_.present(); }
+  // A frame recorded is a whole frame, from its clear on.
+  [[nodiscard]] bool keepsLastFrame() const override { return !recording_ && target_.keepsLastFrame(); }
   [[nodiscard]] Image readPixels() override { return target_.readPixels(); }
 
  private:

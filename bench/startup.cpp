@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "drawn_game.hpp"
@@ -13,6 +14,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "runtime/services/service_doubles.hpp"
+#include "virtual_display.hpp"
 
 namespace qs::bench {
 namespace {
@@ -50,21 +52,36 @@ int firstFrameChild() {
   return 0;
 }
 
-void startupFigures(const char* self) {
+namespace {
+
+// The median of a few starts of the child, in ms from exec to its first present; none when the
+// child could not report one.
+std::optional<double> medianStart(const std::string& command) {
   std::vector<double> starts;
   for (int i = 0; i < kStarts; ++i) {
-    const std::string command = std::string("exec '") + self + "' --first-frame";
     const double before = monotonicMs();
     FILE* child = popen(command.c_str(), "r");
     double presented = 0;
-    if (!child || std::fscanf(child, "%lf", &presented) != 1) {
-      if (child) pclose(child);
-      return notAvailable("startup.exec-to-first-frame", "the child did not report its first frame");
-    }
-    pclose(child);
+    const bool told = child && std::fscanf(child, "%lf", &presented) == 1;
+    if (child) pclose(child);
+    if (!told) return std::nullopt;
     starts.push_back(presented - before);
   }
-  print({"startup.exec-to-first-frame", median(starts), "ms", {{kGoalMs, "goal-300ms"}}});
+  return median(starts);
+}
+
+}  // namespace
+
+void startupFigures(const char* self) {
+  const std::string child = std::string("exec '") + self + "' --first-frame 2>/dev/null";
+  if (const auto ms = medianStart(child)) print({"startup.exec-to-first-frame", *ms, "ms", {{kGoalMs, "goal-300ms"}}});
+  else notAvailable("startup.exec-to-first-frame", "the child did not report its first frame");
+  // What a player waits for: a real window, on a display of its own when there is none.
+  VirtualDisplay display;
+  const std::string windowed = "SDL_VIDEODRIVER=x11 " + child;
+  if (const auto ms = medianStart(windowed))
+    print({"startup.exec-to-first-present.window", *ms, "ms", {{kGoalMs, "goal-300ms"}}});
+  else notAvailable("startup.exec-to-first-present.window", "no window could be opened");
 }
 
 }  // namespace qs::bench

@@ -3,21 +3,18 @@
 // the paused game, with SDL's OpenGL renderer (on a machine without a graphics card, Mesa's
 // llvmpipe) and with SDL's software renderer; beside the bare SDL loop presenting the title's
 // very frames at the same pace. Without a display a virtual one (Xvfb) is started for the run.
-#include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "drawn_game.hpp"
 #include "figures.hpp"
 #include "harness/desktop_loop.hpp"
+#include "virtual_display.hpp"
 
 namespace qs::bench {
 namespace {
@@ -53,40 +50,6 @@ std::unique_ptr<Harness> gameAt(WindowScene scene, const std::filesystem::path& 
   if (scene == WindowScene::Paused && h->tap("walk_btn").empty()) h->settle();
   return h;
 }
-
-// A virtual display for as long as it lives, unless there is one already.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    if (const char* d = std::getenv("DISPLAY"); d && *d) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char number[16] = {};
-    const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
-    close(fds[0]);
-    if (got > 0) setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
- private:
-  pid_t pid_ = -1;
-};
 
 struct Share {
   double cpuPercent = 0, presentsPerSecond = 0;

@@ -47,6 +47,9 @@ class Graphics {
   // Limits drawing to a rectangle of the surface; null draws everywhere again.
   virtual void setClip(const PixelRect* rect) = 0;
   virtual void present() = 0;
+  // Whether the surface still holds the last frame after a present, so that a frame may draw
+  // only where it differs; false where presenting leaves the surface undefined (as OpenGL's).
+  [[nodiscard]] virtual bool keepsLastFrame() const { return false; }
   // What was last drawn, for screenshots.
   [[nodiscard]] virtual Image readPixels() = 0;
 };

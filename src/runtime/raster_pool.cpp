@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -152,7 +153,9 @@ std::optional<RasterResult> RasterPool::run(const Band& band) {
   if (a.bands == 1) {
     std::optional<Image> image = rasterizer_.rasterizeSvg(job.asset->svg, job.width, job.height);
     std::string error = image ? std::string() : rasterizer_.error();
-    return finished(job, std::move(image), std::move(error));
+    RasterResult result = finished(job, std::move(image), std::move(error));
+    flattenIfCovering(result);
+    return result;
   }
   const int top = a.firstRow(band.index), rows = a.firstRow(band.index + 1) - top;
   std::string& bandError = a.errors[band.index];
@@ -168,7 +171,44 @@ std::optional<RasterResult> RasterPool::run(const Band& band) {
   if (a.bandsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1) return std::nullopt;
   for (std::string& error : a.errors)
     if (!error.empty()) return finished(job, std::nullopt, std::move(error));
-  return finished(job, std::move(a.image), {});
+  RasterResult result = finished(job, std::move(a.image), {});
+  flattenIfCovering(result);
+  return result;
+}
+
+void RasterPool::flattenIfCovering(RasterResult& r) {
+  if (!r.image || r.image->empty()) return;
+  // Seams leave a pixel at least three quarters covered, and are a few rows and columns at most:
+  // anything more see-through is no seam, and saves the check.
+  constexpr std::uint8_t kSeamAlpha = 191;
+  constexpr std::size_t kMostSeamPixelsPerMille = 20;
+  std::vector<std::uint8_t>& px = r.image->rgba;
+  std::size_t seams = 0;
+  for (std::size_t i = 3; i < px.size(); i += 4) {
+    if (px[i] == 255) continue;
+    if (px[i] < kSeamAlpha) return;
+    ++seams;
+  }
+  if (seams == 0 || seams * 1000 > px.size() / 4 * kMostSeamPixelsPerMille || !coversItsBox(*r.asset)) return;
+  for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+}
+
+bool RasterPool::coversItsBox(const PictureAsset& asset) {
+  {
+    std::lock_guard lock(coversMutex_);
+    if (const auto it = covers_.find(&asset); it != covers_.end()) return it->second;
+  }
+  const Rect& box = asset.viewBox;
+  const bool wholeUnits = box.width >= 1 && box.height >= 1 && box.width == std::floor(box.width) &&
+                          box.height == std::floor(box.height) && box.x == std::floor(box.x) &&
+                          box.y == std::floor(box.y);
+  const std::optional<Image> unitRaster =
+      wholeUnits ? rasterizer_.rasterizeSvg(asset.svg, static_cast<int>(box.width), static_cast<int>(box.height))
+                 : std::nullopt;
+  const bool covers = unitRaster && unitRaster->opaque();
+  std::lock_guard lock(coversMutex_);
+  covers_.emplace(&asset, covers);
+  return covers;
 }
 
 void RasterPool::work() {

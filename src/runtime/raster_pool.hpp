@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -86,6 +87,13 @@ class RasterPool {
   }
   // The job's result once this was the last of its bands to be made.
   std::optional<RasterResult> run(const Band& band);
+  // A picture that covers its whole view box comes out opaque at any size: where two of its
+  // shapes meet between device pixels, each covers part of the pixel and together they leave a
+  // little of it see-through, which would have the whole picture blended every frame.
+  void flattenIfCovering(RasterResult& result);
+  // Whether the picture, drawn one unit a pixel (where its shapes meet on whole pixels), leaves
+  // no pixel of its view box see-through.
+  bool coversItsBox(const PictureAsset& asset);
 
   Rasterizer& rasterizer_;
   std::mutex mutex_;
@@ -95,6 +103,8 @@ class RasterPool {
   int running_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
+  std::mutex coversMutex_;
+  std::map<const PictureAsset*, bool> covers_;
 };
 
 }  // namespace qs

@@ -28,6 +28,8 @@ std::string filterKey(const FilterList& filters) {
   return s.str();
 }
 
+Rect pixelArea(const PixelRect& r) { return {double(r.x), double(r.y), double(r.width), double(r.height)}; }
+
 bool sameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
   if (!a || !b) return !a && !b;
   return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
@@ -75,11 +77,12 @@ bool SceneRenderer::render() {
   evictUnused();
   if (awaited_ > 0)
     pool_.finishUntil([this](RasterResult r) { adopt(std::move(r)); }, [this] { return awaited_ == 0; });
+  takeMadeDraws();
   if (showsRecorded()) {
     ++counters_.framesSkipped;
     return false;
   }
-  drawRecorded();
+  drawRecorded(changedArea());
   ++counters_.framesDrawn;
   return true;
 }
@@ -252,6 +255,7 @@ void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, Textu
   e.fillSerial = ++fills_;
   if (image && !image->empty()) {
     e.texture = graphics_.upload(*image, use);
+    e.opaque = image->opaque();
     e.bytes = pixelBytes(image);
     textureBytes_ += e.bytes;
   }
@@ -331,35 +335,84 @@ void SceneRenderer::evictUnused() {
   }
 }
 
+bool SceneRenderer::coversSurface(const Draw& d) const {
+  if (!d.entry->texture || !d.entry->opaque || d.alpha < 1 || d.clip || !d.toDevice.axisAligned()) return false;
+  const Rect at = d.toDevice.mapRect(d.entry->local);
+  const PixelSize size = graphics_.outputSize();
+  return at.x <= kWholePixelSlack && at.y <= kWholePixelSlack && at.x + at.width >= size.width - kWholePixelSlack &&
+         at.y + at.height >= size.height - kWholePixelSlack;
+}
+
+bool SceneRenderer::sameDraw(const Draw& a, const Draw& b) {
+  const Affine& m = a.toDevice;
+  const Affine& n = b.toDevice;
+  return a.entry == b.entry && a.fillSerial == b.fillSerial && a.alpha == b.alpha && m.a == n.a && m.b == n.b &&
+         m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && sameClip(a.clip, b.clip);
+}
+
+void SceneRenderer::takeMadeDraws() {
+  for (Draw& d : draws_) {
+    d.fillSerial = d.entry->fillSerial;
+    d.bounds = d.toDevice.mapRect(d.entry->local);
+    if (d.clip) d.bounds = d.bounds.intersected(pixelArea(*d.clip));
+  }
+}
+
+std::optional<std::size_t> SceneRenderer::lastCover() const {
+  for (std::size_t i = draws_.size(); i-- > 0;)
+    if (coversSurface(draws_[i])) return i;
+  return std::nullopt;
+}
+
 bool SceneRenderer::showsRecorded() const {
   const PixelSize size = graphics_.outputSize();
   if (!shownValid_ || size.width != shownSize_.width || size.height != shownSize_.height ||
       draws_.size() != shown_.size())
     return false;
-  const auto sameMatrix = [](const Affine& m, const Affine& n) {
-    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
-  };
-  for (std::size_t i = 0; i < draws_.size(); ++i) {
-    const Draw& now = draws_[i];
-    const Draw& was = shown_[i];
-    if (now.entry != was.entry || now.entry->fillSerial != was.fillSerial || now.alpha != was.alpha ||
-        !sameMatrix(now.toDevice, was.toDevice) || !sameClip(now.clip, was.clip))
-      return false;
-  }
+  for (std::size_t i = 0; i < draws_.size(); ++i)
+    if (!sameDraw(draws_[i], shown_[i])) return false;
   return true;
 }
 
-void SceneRenderer::drawRecorded() {
-  for (Draw& d : draws_) d.fillSerial = d.entry->fillSerial;
+std::optional<PixelRect> SceneRenderer::changedArea() const {
+  const PixelSize size = graphics_.outputSize();
+  if (!graphics_.keepsLastFrame() || !shownValid_ || size.width != shownSize_.width ||
+      size.height != shownSize_.height || draws_.size() != shown_.size())
+    return std::nullopt;
+  const std::optional<std::size_t> cover = lastCover();
+  if (!cover || !sameDraw(draws_[*cover], shown_[*cover])) return std::nullopt;
+  Rect changed;
+  for (std::size_t i = *cover + 1; i < draws_.size(); ++i)
+    if (!sameDraw(draws_[i], shown_[i])) changed = changed.united(draws_[i].bounds).united(shown_[i].bounds);
+  // A pixel more on each side for the soft edges; past a quarter of the surface, drawing it all
+  // costs no more.
+  const int left = std::max(0, static_cast<int>(std::floor(changed.x)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(changed.y)) - 1);
+  const int right = std::min(size.width, static_cast<int>(std::ceil(changed.x + changed.width)) + 1);
+  const int bottom = std::min(size.height, static_cast<int>(std::ceil(changed.y + changed.height)) + 1);
+  if (right <= left || bottom <= top || 4L * (right - left) * (bottom - top) > long(size.width) * size.height)
+    return std::nullopt;
+  return PixelRect{left, top, right - left, bottom - top};
+}
+
+void SceneRenderer::drawRecorded(const std::optional<PixelRect>& only) {
   shown_ = draws_;
   shownSize_ = graphics_.outputSize();
   shownValid_ = true;
-  graphics_.clear({0, 0, 0, 255});
+  if (!only) graphics_.clear({0, 0, 0, 255});
+  // What lies wholly under an opaque picture covering the whole surface is not drawn.
   std::optional<PixelRect> clip;
-  for (const Draw& d : draws_) {
+  for (std::size_t i = lastCover().value_or(0); i < draws_.size(); ++i) {
+    const Draw& d = draws_[i];
     if (!d.entry->texture) continue;
-    if (!sameClip(d.clip, clip)) {
-      clip = d.clip;
+    std::optional<PixelRect> within = d.clip;
+    if (only) {
+      const Rect area = pixelArea(*only).intersected(d.clip ? pixelArea(*d.clip) : pixelArea(*only));
+      if (!area.intersects(d.bounds)) continue;
+      within = PixelRect{int(area.x), int(area.y), int(area.width), int(area.height)};
+    }
+    if (!sameClip(within, clip)) {
+      clip = within;
       graphics_.setClip(clip ? &*clip : nullptr);
     }
     const Rect& r = d.entry->local;

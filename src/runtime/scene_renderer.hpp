@@ -69,6 +69,7 @@ class SceneRenderer {
     Rect local;                        // the area it covers, in the object's coordinates
     std::size_t bytes = 0;
     std::uint64_t fillSerial = 0;  // which filling of the entry, so that a draw of an older one differs
+    bool opaque = false;           // its texture has no see-through pixel
     std::int64_t lastUsed = 0;
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
@@ -83,7 +84,9 @@ class SceneRenderer {
     Affine toDevice;
     float alpha;
     std::optional<PixelRect> clip;
-    std::uint64_t fillSerial = 0;  // taken when drawn: a pending entry is filled after it is recorded
+    // Taken once the frame's pictures are made (a pending entry is filled after it is recorded):
+    std::uint64_t fillSerial = 0;
+    Rect bounds = {};  // where on the surface it draws
   };
   // Takes the surface's size and the stage-to-surface scale; false when there is nothing to draw on.
   bool measureSurface();
@@ -103,9 +106,21 @@ class SceneRenderer {
   void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
                     int depth);
   void evictUnused();
+  // Whether a draw hides the whole surface under it.
+  [[nodiscard]] bool coversSurface(const Draw& draw) const;
+  // The topmost draw of the frame just walked that covers the whole surface.
+  [[nodiscard]] std::optional<std::size_t> lastCover() const;
+  // The same texture drawn the same way: an entry filled anew differs by its serial.
+  [[nodiscard]] static bool sameDraw(const Draw& a, const Draw& b);
+  // Notes, once the frame's pictures are made, what each draw draws and where.
+  void takeMadeDraws();
   // Whether the frame just walked is the one the surface shows.
   [[nodiscard]] bool showsRecorded() const;
-  void drawRecorded();
+  // Where the frame just walked differs from the one shown, when that is a small part of a
+  // surface that keeps its last frame, under an opaque cover of the whole surface that stays;
+  // none when all of it is to be drawn.
+  [[nodiscard]] std::optional<PixelRect> changedArea() const;
+  void drawRecorded(const std::optional<PixelRect>& only);
 
   Runtime& runtime_;
   Graphics& graphics_;

@@ -101,6 +101,34 @@ TEST(RasterPool, BandsOfALargePictureMakeTheWhole) {
   }
 }
 
+// Bands of a background meeting between device pixels leave a row partly see-through at most
+// window sizes; a picture that covers its view box comes out opaque at every size all the same,
+// while one with a see-through part keeps it.
+TEST(RasterPool, APictureCoveringItsViewBoxIsOpaqueAtEverySize) {
+  const auto picture = [](const std::string& name, const std::string& lowerBand) {
+    return PictureAsset{name,
+                        "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
+                        "<rect width='800' height='314' fill='#203040'/>" +
+                            lowerBand + "</svg>",
+                        Rect{0, 0, 800, 480}};
+  };
+  const PictureAsset covering = picture("covering", "<rect y='314' width='800' height='166' fill='#405020'/>");
+  const PictureAsset glazed =
+      picture("glazed", "<rect y='314' width='790' height='166' fill='#405020'/>"
+                        "<rect x='790' y='314' width='10' height='166' fill='#405020' fill-opacity='0.9'/>");
+  SdlRasterizer rasterizer;
+  RasterPool pool(rasterizer, 0);
+  for (const auto& [width, height] : {std::pair{800, 480}, {1440, 864}, {1920, 1080}, {2400, 1080}}) {
+    const auto made = madeBy(pool, RasterJob{"covering", &covering, width, height, {}, 1});
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_TRUE(made[0].image);
+    EXPECT_TRUE(made[0].image->opaque()) << width << "x" << height;
+    const auto seeThrough = madeBy(pool, RasterJob{"glazed", &glazed, width, height, {}, 1});
+    ASSERT_TRUE(seeThrough[0].image);
+    EXPECT_FALSE(seeThrough[0].image->opaque()) << width << "x" << height;
+  }
+}
+
 // The drawing thread waits for what its frame needs, and helps with it, while the workers go on
 // with what is made ahead: a coming view never holds up the present frame.
 TEST(RasterPool, AFrameWaitsOnlyForWhatItNeeds) {

@@ -258,5 +258,81 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureChange{"the surface made anew", [](test::DrawnStage& s) { s.canvas.resize(800, 480); }},
                       PictureChange{"the window uncovered", [](test::DrawnStage& s) { s.renderer.redrawNextTime(); }}));
 
+// Passes everything on, counting the quads drawn.
+class CountingGraphics final : public Graphics {
+ public:
+  explicit CountingGraphics(Graphics& target) : target_(target) {}
+  int quads = 0;
+  [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
+  std::unique_ptr<Texture> upload(const Image& image, TextureUse use) override { return target_.upload(image, use); }
+  void clear(Color color) override { target_.clear(color); }
+  void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override {
+    ++quads;
+    target_.drawQuad(texture, corners, alpha);
+  }
+  void setClip(const PixelRect* rect) override { target_.setClip(rect); }
+  void present() override { target_.present(); }
+  [[nodiscard]] bool keepsLastFrame() const override { return target_.keepsLastFrame(); }
+  [[nodiscard]] Image readPixels() override { return target_.readPixels(); }
+
+ private:
+  Graphics& target_;
+};
+
+// Under an opaque picture that covers the whole surface nothing is drawn; a cover faded, or not
+// reaching an edge, hides nothing.
+TEST(SceneRenderer, WhatLiesUnderAnOpaqueFullCoverIsNotDrawn) {
+  const struct {
+    const char* what;
+    double coverAlpha, coverX;
+    int quads;
+  } cases[] = {{"opaque cover", 1, 0, 2}, {"faded cover", 0.5, 0, 3}, {"cover a unit short", 1, 1, 3}};
+  for (const auto& c : cases) {
+    Library lib;
+    lib.addPicture(test::squarePicture("small", 10));
+    lib.addPicture(test::squarePicture("cover", 800));
+    ChildDef cover = test::pictureChild("cover", "cover", c.coverX, 0);
+    cover.keys.front().placement.alpha = c.coverAlpha;
+    lib.addClass(test::clipClass("Root", 1, {test::pictureChild("under", "small", 100, 100), cover,
+                                             test::pictureChild("above", "small", 200, 200)}));
+    Runtime rt(lib, nullptr);
+    rt.start("Root");
+    OffscreenGraphics canvas(800, 480);
+    CountingGraphics counting(canvas.graphics());
+    SdlRasterizer rasterizer;
+    SceneRenderer renderer(rt, counting, rasterizer, 0);
+    renderer.render();
+    EXPECT_EQ(counting.quads, c.quads) << c.what;
+  }
+}
+
+// On a surface that keeps its last frame, a small change under a lasting full cover is drawn
+// where it is alone, and the surface then shows what a whole drawing would.
+TEST(SceneRenderer, ASmallChangeIsDrawnOnlyWhereItIs) {
+  Library lib;
+  lib.addPicture(test::squarePicture("small", 10));
+  lib.addPicture({"cover",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
+                  "<rect width='800' height='480' fill='#204060'/></svg>",
+                  Rect{0, 0, 800, 480}});
+  lib.addClass(test::clipClass("Root", 1, {test::pictureChild("cover", "cover", 0, 0),
+                                           test::pictureChild("near", "small", 100, 100),
+                                           test::pictureChild("far", "small", 600, 400)}));
+  Runtime rt(lib, nullptr);
+  rt.start("Root");
+  OffscreenGraphics canvas(800, 480), afreshCanvas(800, 480);
+  CountingGraphics counting(canvas.graphics());
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, counting, rasterizer, 0);
+  renderer.render();
+  counting.quads = 0;
+  rt.root()->child("near")->x += 7;
+  renderer.render();
+  EXPECT_EQ(counting.quads, 2) << "the cover and the moved square; the far one is not touched";
+  SceneRenderer afresh(rt, afreshCanvas.graphics(), rasterizer, 0);
+  afresh.render();
+  EXPECT_EQ(canvas.graphics().readPixels().rgba, afreshCanvas.graphics().readPixels().rgba);
+}
+
 }  // namespace
 }  // namespace qs

@@ -169,6 +169,13 @@ void SdlGraphics::setClip(const PixelRect* rect) {
 
 void SdlGraphics::present() { SDL_RenderPresent(renderer_); }
 
+// The software renderer draws into the window's own memory or a surface, which presenting copies
+// out and leaves as it was.
+bool SdlGraphics::keepsLastFrame() const {
+  SDL_RendererInfo info{};
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Image SdlGraphics::readPixels() {
   const PixelSize size = outputSize();
   Image image(std::max(size.width, 0), std::max(size.height, 0));

@@ -29,6 +29,7 @@ class SdlGraphics final : public Graphics {
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
   void present() override;
+  [[nodiscard]] bool keepsLastFrame() const override;
   [[nodiscard]] Image readPixels() override;
 
  private:
