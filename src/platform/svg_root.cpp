@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace qs {
@@ -57,10 +59,30 @@ std::optional<RootTag> readRootTag(std::string_view svg) {
   return std::nullopt;
 }
 
+// Numbers are written and read with the C library rather than <charconv>, whose floating forms
+// not every standard library has. Both work in the "C" locale, which the game never leaves.
 std::string number(double value) {
   std::array<char, 32> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), end);
+  // The shortest of the two precisions that reads back as the same number.
+  for (const int digits : {15, 17}) {
+    std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+    if (std::strtod(text.data(), nullptr) == value) break;
+  }
+  return text.data();
+}
+
+// The number at the start of [at, end), as a plain decimal ("1", "-1.5", "4e1"); null when there
+// is none, else where it ends.
+const char* readNumber(const char* at, const char* end, double& out) {
+  constexpr std::size_t kLongest = 64;
+  const auto isNumberChar = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr("+-.eE", c)); };
+  const char* stop = std::find_if_not(at, end, isNumberChar);
+  if (stop == at || *at == '+' || std::size_t(stop - at) > kLongest) return nullptr;
+  const std::string text(at, stop);
+  char* parsed = nullptr;
+  out = std::strtod(text.c_str(), &parsed);
+  if (parsed == text.c_str()) return nullptr;
+  return at + (parsed - text.c_str());
 }
 
 }  // namespace
@@ -74,8 +96,8 @@ std::optional<Rect> svgViewBox(std::string_view svg) {
   const char* end = at + viewBox->value.size();
   for (double& n : v) {
     while (at < end && (isSpace(*at) || *at == ',')) ++at;
-    const auto [next, error] = std::from_chars(at, end, n);
-    if (error != std::errc()) return std::nullopt;
+    const char* next = readNumber(at, end, n);
+    if (next == nullptr) return std::nullopt;
     at = next;
   }
   while (at < end && isSpace(*at)) ++at;

@@ -32,6 +32,18 @@ TEST(SvgFramedOn, ReplacesOnlyWhatFramesThePicture) {
   EXPECT_DOUBLE_EQ(box->y, 120.5);
 }
 
+TEST(SvgFramedOn, AFrameReadsBackAsTheSameNumbers) {
+  const Rect view{-1.0 / 3, 1e-7, 2.0 / 3 * 1000, 123456.789};
+  const auto framed = svgFramedOn("<svg viewBox='0 0 4 4'/>", view, 3, 3);
+  ASSERT_TRUE(framed);
+  const auto box = svgViewBox(*framed);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->x, view.x);
+  EXPECT_EQ(box->y, view.y);
+  EXPECT_EQ(box->width, view.width);
+  EXPECT_EQ(box->height, view.height);
+}
+
 TEST(SvgFramedOn, KeepsASelfClosingRootClosed) {
   EXPECT_EQ(svgFramedOn("<svg viewBox='0 0 4 4'/>", {1, 1, 2, 2}, 3, 3),
             "<svg width=\"3\" height=\"3\" viewBox=\"1 1 2 2\" preserveAspectRatio=\"none\"/>");
