@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 #include "platform/sdl/surface_image.hpp"
 
@@ -76,7 +77,12 @@ void SdlImageLoader::prefetch(const std::string& address) {
   }
   prefetched_ = address;
   prefetchedScale_ = vectorScale_;
-  ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
+  try {
+    ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
+  } catch (const std::system_error&) {
+    // No thread to be had (a page without workers): the picture is decoded when it is loaded.
+    ahead_ = std::async(std::launch::deferred, decode, address, vectorScale_);
+  }
 }
 
 std::optional<Image> SdlImageLoader::load(const std::string& address) {
