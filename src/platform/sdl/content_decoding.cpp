@@ -69,10 +69,10 @@ void checkSounds(const fs::path& folder, std::vector<std::string>& problems) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().extension() != ".wav") continue;
     const std::string file = it->path().string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!it->is_regular_file(ec) || !SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) {
+    if (!it->is_regular_file(ec) || !SDL_LoadWAV(file.c_str(), &format, &samples, &bytes)) {
       problems.push_back(file + ": not a whole sound: " + SDL_GetError());
       continue;
     }
