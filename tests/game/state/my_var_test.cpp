@@ -1,5 +1,6 @@
 #include "game/state/my_var.hpp"
 #include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,9 @@ TEST(MyVarTest, StartsAtTheInitialValuesOfANewGame) {
 }
 
 TEST(MyVarTest, ResetRestoresEveryFieldButKeepsTheStore) {
-  LocalStore store(testing::TempDir(), "my_var_reset");
+  // A folder of its own: a store folder takes one writer at a time, and tests run side by side.
+  const test::TempFolder folder;
+  LocalStore store(folder.path(), "my_var_reset");
   MyVar v;
   v.so = &store;
   mutateAll(v);
@@ -174,7 +177,8 @@ TEST(MyVarTest, SavedGameCarriesEverythingButTheShellState) {
   EXPECT_EQ(unsaved, (std::set<std::string>{"yes_Clicked", "no_Clicked", "screenDismiss", "monopen",
                                             "monVal", "Hint_clicked", "pause_clicked"}));
 
-  LocalStore store(testing::TempDir(), "my_var_keys");
+  const test::TempFolder folder;
+  LocalStore store(folder.path(), "my_var_keys");
   MyVar v;
   mutateAll(v);
   v.saveTo(store);
@@ -194,7 +198,8 @@ class MyVarStoreTest : public testing::Test {
 TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {
   MyVar source;
   mutateAll(source);
-  LocalStore written(testing::TempDir(), "my_var_written");
+  const test::TempFolder folder;
+  LocalStore written(folder.path(), "my_var_written");
   source.saveTo(written);
 
   EXPECT_EQ(written.get("bgf"), StoreValue{source.bgf});
@@ -203,7 +208,7 @@ TEST_F(MyVarStoreTest, RoundTripKeepsKindsAndSkipsMissingAndWrongKeys) {
   EXPECT_EQ(written.get("wall_seen5"), StoreValue{true});
 
   // A record as an older or damaged build could leave it.
-  LocalStore record(testing::TempDir(), "my_var_record");
+  LocalStore record(folder.path(), "my_var_record");
   for (const auto& [key, value] : written.values()) {
     if (key != "tyre") record.set(key, value);
   }
