@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime_test_support.hpp"
+
 #include "platform/sdl/sdl_rasterizer.hpp"
 
 namespace qs {
@@ -106,11 +108,7 @@ TEST(RasterPool, BandsOfALargePictureMakeTheWhole) {
 // while one with a see-through part keeps it.
 TEST(RasterPool, APictureCoveringItsViewBoxIsOpaqueAtEverySize) {
   const auto picture = [](const std::string& name, const std::string& lowerBand) {
-    return PictureAsset{name,
-                        "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
-                        "<rect width='800' height='314' fill='#203040'/>" +
-                            lowerBand + "</svg>",
-                        Rect{0, 0, 800, 480}};
+    return test::stagePicture(name, "<rect width='800' height='314' fill='#203040'/>" + lowerBand);
   };
   const PictureAsset covering = picture("covering", "<rect y='314' width='800' height='166' fill='#405020'/>");
   const PictureAsset glazed =

@@ -53,4 +53,11 @@ inline PictureAsset squarePicture(std::string name, double side) {
           Rect{0, 0, side, side}};
 }
 
+// A picture as large as the stage, drawn by the given SVG elements.
+inline PictureAsset stagePicture(std::string name, const std::string& elements) {
+  return {std::move(name),
+          "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>" + elements + "</svg>",
+          Rect{0, 0, 800, 480}};
+}
+
 }  // namespace qs::test

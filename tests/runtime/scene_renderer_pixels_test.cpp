@@ -40,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(
 // A line one unit wide at x = 700 covers 1680..1682.4: two whole pixels and 40% of a third.
 TEST(SceneRenderer, APictureIsDrawnForEachAxisOfTheStretch) {
   Library lib;
-  lib.addPicture({"line",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
-                  "<rect x='700' width='1' height='480' fill='#ff0000'/></svg>",
-                  Rect{0, 0, 800, 480}});
+  lib.addPicture(test::stagePicture("line", "<rect x='700' width='1' height='480' fill='#ff0000'/>"));
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("line", "line", 0, 0)}));
   test::DrawnStage stage(lib, 1920, 1080);
   stage.renderer.render();
@@ -60,10 +57,7 @@ TEST(SceneRenderer, APictureIsDrawnForEachAxisOfTheStretch) {
 TEST(SceneRenderer, AnOpaquePictureFadedMixesWithWhatLiesBelow) {
   Library lib;
   lib.addPicture(test::squarePicture("square", 10));
-  lib.addPicture({"white",
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' height='480' "
-                  "fill='#ffffff'/></svg>",
-                  Rect{0, 0, 800, 480}});
+  lib.addPicture(test::stagePicture("white", "<rect width='800' height='480' fill='#ffffff'/>"));
   ChildDef square = test::pictureChild("sq", "square", 100, 100);
   square.keys.front().placement.alpha = 0.5;
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("bg", "white", 0, 0), square}));

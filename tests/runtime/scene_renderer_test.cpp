@@ -311,10 +311,7 @@ TEST(SceneRenderer, WhatLiesUnderAnOpaqueFullCoverIsNotDrawn) {
 TEST(SceneRenderer, ASmallChangeIsDrawnOnlyWhereItIs) {
   Library lib;
   lib.addPicture(test::squarePicture("small", 10));
-  lib.addPicture({"cover",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480' viewBox='0 0 800 480'>"
-                  "<rect width='800' height='480' fill='#204060'/></svg>",
-                  Rect{0, 0, 800, 480}});
+  lib.addPicture(test::stagePicture("cover", "<rect width='800' height='480' fill='#204060'/>"));
   lib.addClass(test::clipClass("Root", 1, {test::pictureChild("cover", "cover", 0, 0),
                                            test::pictureChild("near", "small", 100, 100),
                                            test::pictureChild("far", "small", 600, 400)}));
