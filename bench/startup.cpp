@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr int kStarts = 5;
 constexpr double kGoalMs = 300;
 
+// The milestones of a start, in the order the child reaches them; the first is main's entry, so
+// what comes before it (exec and the libraries' loading) is a phase of its own.
+constexpr const char* kMilestones[] = {"main", "window", "library", "sound", "session", "drawn", "presented"};
+constexpr int kMilestoneCount = int(std::size(kMilestones));
+
 double monotonicMs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -31,56 +37,75 @@ double monotonicMs() {
 }  // namespace
 
 int firstFrameChild() {
+  std::vector<double> reached{monotonicMs()};
   ScratchFolder folder("first-frame");
   SdlWindow window("Quarvel Station", 1200, 720);
+  reached.push_back(monotonicMs());
   SdlRasterizer rasterizer;
   std::vector<std::string> problems;
   const std::filesystem::path assets = QS_DEFAULT_ASSETS;
   const Library library = Library::load(assets, problems);
+  reached.push_back(monotonicMs());
   SdlAudio audio(assets / "sounds");
+  reached.push_back(monotonicMs());
   LinuxNetwork network;
   ScriptedVideo video;
   ScriptedRating rating;
   RecordingBrowser browser;
   Services services{video, rating, browser};
   Session session(library, &rasterizer, folder.path(), audio, network, services);
+  reached.push_back(monotonicMs());
   SceneRenderer renderer(session.runtime, window.graphics(), rasterizer);
   session.runtime.advance(0);
   renderer.render();
+  reached.push_back(monotonicMs());
   window.graphics().present();
-  std::printf("%.3f\n", monotonicMs());
+  reached.push_back(monotonicMs());
+  for (const double at : reached) std::printf("%.3f ", at);
+  std::printf("\n");
   return 0;
 }
 
 namespace {
 
-// The median of a few starts of the child, in ms from exec to its first present; none when the
-// child could not report one.
-std::optional<double> medianStart(const std::string& command) {
-  std::vector<double> starts;
+// Of a few starts of the child, the median time from exec to each milestone, in ms; none when
+// the child could not report them.
+std::optional<std::vector<double>> medianStart(const std::string& command) {
+  std::vector<std::vector<double>> starts(kMilestoneCount);
   for (int i = 0; i < kStarts; ++i) {
     const double before = monotonicMs();
     FILE* child = popen(command.c_str(), "r");
-    double presented = 0;
-    const bool told = child && std::fscanf(child, "%lf", &presented) == 1;
+    std::vector<double> reached(kMilestoneCount);
+    int told = 0;
+    while (child && told < kMilestoneCount && std::fscanf(child, "%lf", &reached[std::size_t(told)]) == 1) ++told;
     if (child) pclose(child);
-    if (!told) return std::nullopt;
-    starts.push_back(presented - before);
+    if (told < kMilestoneCount) return std::nullopt;
+    for (int m = 0; m < kMilestoneCount; ++m) starts[std::size_t(m)].push_back(reached[std::size_t(m)] - before);
   }
-  return median(starts);
+  std::vector<double> medians;
+  for (const auto& at : starts) medians.push_back(median(at));
+  return medians;
+}
+
+// The whole start beside its goal, then what each milestone took after the one before it.
+void printStart(const std::string& name, const std::vector<double>& medians) {
+  print({name, medians.back(), "ms", {{kGoalMs, "goal-300ms"}}});
+  for (int m = 0; m < kMilestoneCount; ++m) {
+    const double since = m == 0 ? 0 : medians[std::size_t(m - 1)];
+    print({name + ".until-" + kMilestones[m], medians[std::size_t(m)] - since, "ms", {}});
+  }
 }
 
 }  // namespace
 
 void startupFigures(const char* self) {
   const std::string child = std::string("exec '") + self + "' --first-frame 2>/dev/null";
-  if (const auto ms = medianStart(child)) print({"startup.exec-to-first-frame", *ms, "ms", {{kGoalMs, "goal-300ms"}}});
+  if (const auto ms = medianStart(child)) printStart("startup.exec-to-first-frame", *ms);
   else notAvailable("startup.exec-to-first-frame", "the child did not report its first frame");
   // What a player waits for: a real window, on a display of its own when there is none.
   VirtualDisplay display;
   const std::string windowed = "SDL_VIDEODRIVER=x11 " + child;
-  if (const auto ms = medianStart(windowed))
-    print({"startup.exec-to-first-present.window", *ms, "ms", {{kGoalMs, "goal-300ms"}}});
+  if (const auto ms = medianStart(windowed)) printStart("startup.exec-to-first-present.window", *ms);
   else notAvailable("startup.exec-to-first-present.window", "no window could be opened");
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.hpp"
+
 namespace qs {
 namespace {
 
@@ -19,6 +25,28 @@ TEST(RendererChoice, OnlyDriversThatDrawOnTheProcessorCountAsSoftware) {
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isSoftwareOpenGl(c.glRenderer), c.software) << c.glRenderer;
+}
+
+TEST(RendererChoice, AGraphicsDeviceIsADriNodeOrTheProprietaryDriversNode) {
+  const struct {
+    std::vector<const char*> nodes;  // a name ending in '/' is a folder
+    bool device;
+  } cases[] = {
+      {{}, false},
+      {{"dri/"}, false},
+      {{"dri/", "dri/renderD128"}, true},
+      {{"dri/", "dri/card0"}, true},
+      {{"nvidia0"}, true},
+      {{"null", "tty0"}, false},
+  };
+  for (const auto& c : cases) {
+    test::TempFolder devices;
+    for (const std::string node : c.nodes) {
+      if (node.back() == '/') std::filesystem::create_directory(devices.path() / node);
+      else std::ofstream(devices.path() / node).put('\n');
+    }
+    EXPECT_EQ(hasGraphicsDevice(devices.path()), c.device) << c.nodes.size() << " nodes";
+  }
 }
 
 }  // namespace

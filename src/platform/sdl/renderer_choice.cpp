@@ -17,4 +17,10 @@ bool isSoftwareOpenGl(std::string_view glRenderer) {
                      [&lower](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
+bool hasGraphicsDevice(const std::filesystem::path& devices) {
+  std::error_code ignored;
+  if (!std::filesystem::is_empty(devices / "dri", ignored) && !ignored) return true;
+  return std::filesystem::exists(devices / "nvidia0", ignored);
+}
+
 }  // namespace qs

@@ -34,22 +34,38 @@ std::string openGlDriver(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// Straight to the window's own memory, not through OpenGL again.
+SDL_Renderer* makeSoftwareRenderer(SDL_Window* window, const std::string& why) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (r) logInfo("drawing with SDL's software renderer: " + why);
+  return r;
+}
+
+// A Linux desktop without a graphics device has no OpenGL but one on the processor.
+bool onADesktopWithoutGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view video = driver ? driver : "";
+  return (video == "x11" || video == "wayland") && !hasGraphicsDevice();
+#else
+  return false;
+#endif
+}
+
 // The accelerated renderer, unless its OpenGL runs on the processor: SDL's software renderer
-// then draws the same frames for a fraction of the work.
+// then draws the same frames for a fraction of the work. A renderer asked for by name
+// (SDL_RENDER_DRIVER) is the one the player wants.
 SDL_Renderer* makeRenderer(SDL_Window* window) {
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!named && onADesktopWithoutGraphicsDevice())
+    return makeSoftwareRenderer(window, "this machine has no graphics device, so OpenGL would draw on the processor");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (r) {
-    const std::string driver = openGlDriver(r);
-    // A renderer asked for by name (SDL_RENDER_DRIVER) is the one the player wants.
-    if (!isSoftwareOpenGl(driver) || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return r;
-    SDL_DestroyRenderer(r);
-    // Straight to the window's own memory, not through OpenGL again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (r) logInfo("drawing with SDL's software renderer: OpenGL here is " + driver + ", which draws on the processor");
-    return r;
-  }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const std::string driver = openGlDriver(r);
+  if (!isSoftwareOpenGl(driver) || named) return r;
+  SDL_DestroyRenderer(r);
+  return makeSoftwareRenderer(window, "OpenGL here is " + driver + ", which draws on the processor");
 }
 
 // SDL falls back to drawing into memory when it finds no display at all; a game nobody can see
