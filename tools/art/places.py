@@ -730,7 +730,8 @@ def rod_place(classes, ring):
     before = draw("vent_shut", box, vent, False)
     after = draw("vent_open", box, vent, True)
     classes["Symbol30_521"] = single_use(classes, "Symbol30_521", 36, 35, (0, 0), before, after, 21, "hook",
-                                         seat=(0, 6), ghost_scale=0.55, come_from=(-90, 80),
+                                         seat=(0, 6), ghost_at=(0, 0), ghost_scale=0.55, ring=ring[30],
+                                         come_from=(-90, 80),
                                          pickups=[("sk1", 22, -27, 6), ("sk2", 23, 27, 6)])
 
 
@@ -739,7 +740,8 @@ def shovel_place(classes, ring):
     before = draw("heap", box, heap, False)
     after = draw("heap_dug", box, heap, True)
     classes["Symbol45_525"] = single_use(classes, "Symbol45_525", 42, 41, (0, 0), before, after, 13, "dig",
-                                         seat=(-4, -6), ghost_at=(-20, -10), ghost_scale=0.55, come_from=(-80, -60),
+                                         seat=(-4, -6), ghost_at=(-14, -4), ghost_scale=0.55, ring=ring[30],
+                                         come_from=(-80, -60),
                                          pickups=[("pt", 2, -6, 18)])
 
 

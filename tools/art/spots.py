@@ -70,16 +70,29 @@ def crab_box(g, w, h):
 
 
 def switch_box(g, w, h):
-    """A steel switch box with its lever socket standing empty."""
+    """A steel switch box as its close-up draws it: one dark socket waiting for its lever (the
+    dashed ring that marks a missing part), the red cable out to its dark lamp."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
-    body = plate_box(g, x, y, bw, bh, mix(TILE_GREEN, STEEL, 0.45))
-    body += hazard_band(x + 8, y + 9, bw - 16, 9)
-    sx, sy = x + bw / 2, y + bh * 0.58
-    body += [rect(sx - 15, sy - 22, 30, 44, SOOT, rx=3), rect(sx - 11, sy - 18, 22, 36, NIGHT, rx=2),
-             rect(sx - 8, sy - 14, 5, 8, BRASS), rect(sx + 3, sy - 14, 5, 8, BRASS),
-             rect(sx - 8, sy + 6, 5, 8, BRASS), rect(sx + 3, sy + 6, 5, 8, BRASS)]
-    body += push_button(x + bw - 13, y + 30, 4, RED)
+    body = plate_box(g, x, y, bw, bh, STEEL)
+    sx, sy = x + bw * 0.42, y + bh * 0.55
+    cable = (f"M{num(sx + 10)} {num(sy + 14)}H{num(x + bw - 16)}V{num(y + 22)}")
+    body += [path(cable, "none", stroke=SOOT, stroke_width=4, stroke_linejoin="round"),
+             path(cable, "none", stroke=mix(RED, SOOT, 0.3), stroke_width=2, stroke_linejoin="round"),
+             circle(x + bw - 16, y + 18, 5, mix(TILE_GREEN, SOOT, 0.6), stroke=SOOT, stroke_width=1.5),
+             rect(sx - 13, sy - 20, 26, 40, SOOT, rx=3), rect(sx - 11, sy - 18, 22, 36, NIGHT, rx=2),
+             circle(sx, sy, 14, AMBER, opacity=0.1),
+             circle(sx, sy, 14, "none", stroke=AMBER, stroke_width=1.5, stroke_dasharray="4 3", opacity=0.85)]
     return body
+
+
+def drum_letter_s(k, cx, cy, r):
+    """The S every letter drum shows before it is turned, as in the close-up."""
+    w, h = r * 0.8, r * 1.25
+    d = (f"M{num(cx + w)} {num(cy - h * 0.7)}C{num(cx + w * 0.4)} {num(cy - h * 1.1)} {num(cx - w)} {num(cy - h)} "
+         f"{num(cx - w)} {num(cy - h * 0.45)}C{num(cx - w)} {num(cy)} {num(cx + w)} {num(cy)} {num(cx + w)} "
+         f"{num(cy + h * 0.45)}C{num(cx + w)} {num(cy + h)} {num(cx - w * 0.4)} {num(cy + h * 1.1)} {num(cx - w)} "
+         f"{num(cy + h * 0.7)}")
+    return [path(d, "none", stroke=NIGHT, stroke_width=num(r * 0.42), stroke_linecap="round")]
 
 
 def letter_locker(g, w, h):
@@ -87,7 +100,7 @@ def letter_locker(g, w, h):
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(TILE_BLUE, TILE_GREEN, 0.4))
     body += [rect(x + 14, y + 14 + k * 7, bw - 28, 3, SOOT, opacity=0.55) for k in range(4)]
-    body += drums(g, x + 10, y + bh * 0.5, bw - 20, 20, 5)
+    body += drums(g, x + 10, y + bh * 0.5, bw - 20, 20, 5, marks=drum_letter_s)
     body += [rect(x + bw / 2 - 12, y + bh - 26, 24, 8, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
     body += hinge_pair(x + 4, y, bh)
     return body
@@ -338,14 +351,16 @@ def notice_sign(g, w, h):
 
 
 def keypad_box(g, w, h):
-    """A keypad box: seven studs scattered under a little lamp, as the close panel lays them."""
+    """A keypad box: seven studs scattered as the close panel lays them, and nothing else there,
+    so no lamp that could look unlit."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, STEEL_DARK)
-    body += [rect(x + 12, y + 12, bw - 24, 10, NIGHT, rx=2), circle(x + bw - 18, y + 17, 3, RED)]
+    # The close panel's layout shrunk to clear the frame: its studs reach 175 out.
+    scale = (bw / 2 - 12) / 175
     for sx, sy in codes.KEYPAD_STUDS.values():
-        kx, ky = x + bw / 2 + sx * 0.17, y + 50 + sy * 0.17
-        body += [circle(kx + 1, ky + 1.5, 5.5, SOOT, opacity=0.6),
-                 circle(kx, ky, 5.5, STEEL, stroke=BRASS_DARK, stroke_width=1.2)]
+        kx, ky = x + bw / 2 + sx * scale, y + bh / 2 - 3 + sy * scale
+        body += [circle(kx + 1, ky + 1.5, 5, SOOT, opacity=0.6),
+                 circle(kx, ky, 5, STEEL, stroke=BRASS_DARK, stroke_width=1.2)]
     return body
 
 
@@ -455,18 +470,22 @@ def exit_grate(g, w, h):
 # --- "f5": the service room ------------------------------------------------------------------
 
 def relay_board(g, w, h):
-    """A board of thirty-six little relay flags in three rows of twelve."""
+    """A board of thirty-six relay flags in three rows of twelve, all down as the close-up
+    shows them before a press, each row's sign at its left."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(DEEP, SOOT, 0.2))
-    cell = (bw - 20) / 12
-    rng = random.Random(12)
-    for row in range(3):
+    left = x + 20
+    cell = (x + bw - 8 - left) / 12
+    pitch = (bh - 24) / 3
+    for row, (_, kind, colour) in enumerate(codes.RELAY_ROWS):
+        cy = y + 12 + pitch * (row + 0.5)
+        body += [circle(x + 13, cy, 4.5, CREAM, stroke=BRASS_DARK, stroke_width=0.8)]
+        body += clue_marks.sign(kind, x + 13, cy, 2.6, colour)
         for col in range(12):
-            cx = x + 10 + col * cell
-            cy = y + 16 + row * (bh - 30) / 2.4
-            lit = rng.random() < 0.4
-            body.append(rect(cx + 1, cy, cell - 2, 14, CREAM if lit else mix(TILE_BLUE, SOOT, 0.2), rx=1))
-    body.append(rect(x + 10, y + bh - 14, bw - 20, 4, BRASS_DARK))
+            cx = left + col * cell
+            body += [rect(cx + 0.5, cy - 8, cell - 1, 16, BRASS_DARK, rx=1),
+                     rect(cx + 1.2, cy - 7.3, cell - 2.4, 14.6, mix(TILE_BLUE, SOOT, 0.45), rx=1),
+                     rect(cx + cell / 2 - 0.8, cy - 4.5, 1.6, 9, SOOT)]
     return body
 
 
