@@ -45,20 +45,31 @@ def wall_marks(cls, flat=None, warp=None):
     return draw
 
 
-def dial_row(g, cx, cy, n, r, pitch, face=CREAM):
-    """n small combination dials side by side, as a lock's panel shows them close."""
+# What a dial shows before it is first turned, small, by the kind of its faces.
+FIRST_FACE = {
+    "pips": lambda cx, cy, r: [circle(cx, cy, max(0.9, r * 0.2), NIGHT)],
+    "clock": lambda cx, cy, r: [line(cx, cy, cx + r * 0.33, cy - r * 0.57, RED, max(1.2, r * 0.22),
+                                     stroke_linecap="round")],
+    "arrows": lambda cx, cy, r: arrow_mark(cx, cy, r * 0.6, 0, NIGHT),
+    "numbers": lambda cx, cy, r: clue_marks.painted_number("1", cx, cy, r * 1.1, NIGHT, width=r * 0.24),
+}
+
+
+def dial_row(g, cx, cy, n, r, pitch, lock, face=CREAM):
+    """n small combination dials side by side, each showing the face `lock` starts on, as its
+    panel shows them close."""
+    mark = FIRST_FACE[codes.DIAL_LOCKS[lock]["faces"]]
     out = []
     for k in range(n):
         dx = cx + (k - (n - 1) / 2) * pitch
         out += [circle(dx + 1, cy + 1.5, r + 1, SOOT, opacity=0.5), circle(dx, cy, r, brass_fill(g, cy - r, cy + r)),
-                circle(dx, cy, r * 0.74, face), line(dx, cy - r * 0.7, dx, cy - r * 0.25, RED, max(1.2, r * 0.22),
-                                                     stroke_linecap="round")]
+                circle(dx, cy, r * 0.74, face)] + mark(dx, cy, r * 0.74)
     return out
 
 
 # Where the dials of the crab's back sit, shared with the lid that lifts in its close-up.
 def crab_dials(g, cx, cy, w):
-    return dial_row(g, cx, cy, 4, w * 0.05, w * 0.13)
+    return dial_row(g, cx, cy, 4, w * 0.05, w * 0.13, "Symbol178_68")
 
 
 # --- "main": the platform ------------------------------------------------------------------
@@ -156,7 +167,7 @@ def ticket_machine(g, w, h):
             rect(x + 12, y + 30, bw - 24, 26, NIGHT, rx=3, stroke=BRASS, stroke_width=2),
             rect(x + 16, y + 34, 20, 4, AMBER, opacity=0.7),
             rect(x, y + bh - 14, bw, 14, IRON, rx=3)]
-    body += dial_row(g, x + bw / 2, y + 80, 4, 8, 19)
+    body += dial_row(g, x + bw / 2, y + 80, 4, 8, 19, "Symbol186_330")
     body += [rect(x + bw / 2 - 10, y + 106, 20, 4, SOOT, rx=2),
              rect(x + 14, y + 116, bw - 28, 12, SOOT, rx=3), rect(x + 18, y + 119, bw - 36, 3, BRASS_DARK)]
     return body
@@ -222,7 +233,7 @@ def cash_box(g, w, h):
     for cx in (x + 4, x + bw - 4):
         for cy in (y + 4, y + bh - 4):
             body.append(rect(cx - 4, cy - 4, 8, 8, BRASS, rx=1))
-    body += dial_row(g, x + bw / 2, y + bh / 2, 5, 5.5, 13)
+    body += dial_row(g, x + bw / 2, y + bh / 2, 5, 5.5, 13, "Symbol190_304")
     return body
 
 
@@ -418,7 +429,7 @@ def dial_cabinet(g, w, h):
     body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, TILE_GREEN, 0.3))
     body += [rect(x + 10, y + 10, bw - 20, 5, SOOT, opacity=0.5), rect(x + 10, y + 18, bw - 20, 5, SOOT,
                                                                          opacity=0.5)]
-    body += dial_row(g, 0, y + bh * 0.58, 4, 7.5, 17)
+    body += dial_row(g, 0, y + bh * 0.58, 4, 7.5, 17, "Symbol199_474")
     body += hinge_pair(x + bw - 4, y, bh)
     return body
 
@@ -724,7 +735,7 @@ def wall_safe(g, w, h):
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(STEEL_DARK, SOOT, 0.2), rx=4)
     body += [rect(x + 9, y + 9, bw - 18, bh - 18, "none", stroke=SOOT, stroke_width=2, rx=3)]
-    body += dial_row(g, x + bw / 2, y + bh * 0.4, 5, 6.5, 15)
+    body += dial_row(g, x + bw / 2, y + bh * 0.4, 5, 6.5, 15, "Symbol215_725")
     body += [rect(x + bw / 2 - 16, y + bh * 0.66, 32, 8, BRASS, rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
     return body
 
