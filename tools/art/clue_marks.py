@@ -145,7 +145,7 @@ def wall_marks(cls):
             cx = x + w / 2 + (k - 3) * pitch
             if k == box:
                 out += [rect(cx - side / 2, cy - side / 2, side, side, PAINT, rx=3, opacity=0.92)]
-                out += painted_number(str(number), cx, cy, 30, RED)
+                out += codes.marked("Symbol215_725", box, number, painted_number(str(number), cx, cy, 30, RED))
             else:
                 out.append(rect(cx - side / 2, cy - side / 2, side, side, "none", rx=3, stroke=PAINT, stroke_width=3.5,
                                 opacity=0.85))
@@ -177,15 +177,15 @@ def poster_shells(g, area):
         cx, cy = x + cell * (k + 0.5), y + h / 2
         if k:
             out.append(line(x + cell * k, y + 8, x + cell * k, y + h - 8, mix(CREAM, SOOT, 0.35), 1.5))
-        out += pips(n, cx, cy, 11, lambda px, py: shell(px, py + 1, 7.5))
+        out += codes.marked("Symbol178_68", k + 1, n, pips(n, cx, cy, 11, lambda px, py: shell(px, py + 1, 7.5)))
     return out
 
 
 def notice_clocks(g, areas):
     """Under each sign of the enamel notice a clock, one for each of the ticket machine's dials."""
     out = []
-    for (x, y, w, h), hour in zip(areas, codes.solution_faces("Symbol186_330")):
-        out += clock_hand(hour, x + w / 2, y + h / 2, min(w, h) / 2 - 4)
+    for k, ((x, y, w, h), hour) in enumerate(zip(areas, codes.solution_faces("Symbol186_330")), start=1):
+        out += codes.marked("Symbol186_330", k, hour, clock_hand(hour, x + w / 2, y + h / 2, min(w, h) / 2 - 4))
     return out
 
 
@@ -197,7 +197,7 @@ def flower_strip(g, area):
     out = [rect(x + 2, y + 1, w - 4, h - 2, mix(TILE_GREEN, SOOT, 0.45), rx=4)]
     for k, (petals, colour) in enumerate(faces):
         cx = x + cell * (k + 0.5)
-        out += flower_face(petals, colour, cx, y + h / 2, h / 2 - 3)
+        out += codes.marked("Symbol204_613", k + 1, petals, flower_face(petals, colour, cx, y + h / 2, h / 2 - 3))
     return out
 
 

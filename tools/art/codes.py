@@ -12,6 +12,8 @@ not wrap, so every face of a kind is different and the one wanted is met only on
 import json
 import pathlib
 
+from palette import group
+
 CODES = json.loads((pathlib.Path(__file__).resolve().parents[2] / "assets" / "codes.json").read_text())
 
 
@@ -153,6 +155,23 @@ def face(lock, dial_value):
 
 def solution_faces(lock):
     return [face(lock, v) for v in DIAL_LOCKS[lock]["solution"]]
+
+
+def face_key(face):
+    """A face as one word: flowers by their petals, everything else as it is written."""
+    return str(face[0] if isinstance(face, tuple) else face)
+
+
+def code_mark(lock, position, face):
+    """What a clue shows of one step of a lock's code ("LOCK POSITION FACE", the position from 1),
+    written into the picture or clip that shows it, so the tests can read the clue back from the
+    content and open the lock with it."""
+    return f"{lock} {position} {face_key(face)}"
+
+
+def marked(lock, position, face, shapes):
+    """The shapes that draw one step of a clue, marked with what they show."""
+    return [group(shapes, data_code=code_mark(lock, position, face))]
 
 
 def _check():

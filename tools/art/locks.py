@@ -22,7 +22,7 @@ import codes
 from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, brass_fill, screw, shade_fill,
                       shadow_rect, shape_mark)
 from palette import (AMBER, BRASS_DARK, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
-                     RED, ROOT, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, mix, num, picture, polygon, rect,
+                     RED, ROOT, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, group, mix, num, picture, polygon, rect,
                      text_field, write_library, write_svg)
 
 FACE_R = 50          # faces are drawn on a disc of this radius and scaled to their dial
@@ -64,7 +64,9 @@ def face_body(kind, k):
 
 def face_pictures(kind):
     for k in range(1, len(codes.FACES[kind]) + 1):
-        write_svg(f"locks/faces/{kind}_{k}", (-FACE_R, -FACE_R, 2 * FACE_R, 2 * FACE_R), face_body(kind, k))
+        # The face says what it shows, as the clues do, so the tests match one with the other.
+        write_svg(f"locks/faces/{kind}_{k}", (-FACE_R, -FACE_R, 2 * FACE_R, 2 * FACE_R),
+                  [group(face_body(kind, k), data_face=codes.face_key(codes.FACES[kind][k - 1]))])
 
 
 def draw_dial_bezel(g, r):
@@ -542,6 +544,8 @@ def main():
     classes["Symbol68_419_button"] = {"frames": 1, "children": [picture("locks/hexagon/button")]}
     for name, (cls, text) in codes.NEED_REVEALS.items():
         classes[cls] = reveal_class(text, REVEAL_FRAMES[cls])
+        classes[cls]["children"][-1]["code"] = [codes.code_mark("Symbol199_474", k, face)
+                                                for k, face in enumerate(text.split(), start=1) if face != "_"]
     write_library("locks", classes)
     (ROOT / "docs" / "spoilers.md").write_text(spoilers())
 

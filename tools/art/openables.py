@@ -30,7 +30,9 @@ import arrange
 import closeups as cu
 import views
 from closeups import Part
-from codes import BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, presses, solution_faces
+from codes import (BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, code_mark, presses,
+                   solution_faces)
+from codes import marked as code_marked
 from fixtures import IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill, screw, shade_fill
 from items import PAPER, PAPER_SHADE, PAPERS, rolled_paper
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE,
@@ -452,7 +454,7 @@ def paper_clue_shapes():
     for k, kind in enumerate(solution_faces("Symbol206_550")):
         cx = -165 + 110 * k + 12
         body += [rect(cx - 44, -52, 88, 104, mix(PAPER, AMBER, 0.12), rx=8, stroke=FAINT_INK, stroke_width=2),
-                 face_sign(kind, cx, 0, 32, INK)]
+                 *code_marked("Symbol206_550", k + 1, kind, [face_sign(kind, cx, 0, 32, INK)])]
     return body, []
 
 
@@ -497,7 +499,8 @@ HELLO_AT = [-190, -108, -22, 58, 150]
 def paper_clue_hello():
     """Paper 6: HELLO, the word the letter lock wants, in big block capitals."""
     word = "".join(solution_faces("Symbol183_95"))
-    d = "".join(f'<path d="{LETTER_STROKES[ch]}" transform="translate({x} 8)"/>' for ch, x in zip(word, HELLO_AT))
+    d = "".join(f'<g data-code="{code_mark("Symbol183_95", k, ch)}"><path d="{LETTER_STROKES[ch]}" '
+                f'transform="translate({x} 8)"/></g>' for k, (ch, x) in enumerate(zip(word, HELLO_AT), start=1))
     return [f'<g fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round">{d}</g>'], []
 
 

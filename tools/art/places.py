@@ -354,7 +354,8 @@ def brass_plate(g, clean):
         for k, a in enumerate(codes.solution_faces("Symbol208_628")):
             cx = -150 + k * 100
             body += [circle(cx, 0, 40, mix(BRASS, SOOT, 0.2), stroke=BRASS_DARK, stroke_width=2)]
-            body += arrow_mark(cx, 0, 32, codes.FACES["arrows"].index(a) * 45, mix(SOOT, BRASS_DARK, 0.2))
+            body += codes.marked("Symbol208_628", k + 1, a,
+                                 arrow_mark(cx, 0, 32, codes.FACES["arrows"].index(a) * 45, mix(SOOT, BRASS_DARK, 0.2)))
     else:
         body += [rect(x + 8, y + 8, w - 16, h - 16, g.radial(0, 0, 230, [(0, SOOT, 0.85), (0.7, SOOT, 0.92),
                                                                         (1, mix(SOOT, BRASS_DARK, 0.3), 0.7)]),
@@ -629,7 +630,7 @@ def iron_plate(g, cut):
             hrot = [(cx + px * ca - py * sa, -4 + px * sa + py * ca) for px, py in head]
             d = f"M{num(rot[1][0])} {num(rot[1][1])}L{num(rot[0][0])} {num(rot[0][1])}" + \
                 "M" + "L".join(f"{num(x)} {num(y)}" for x, y in hrot)
-            body += cut_lines(d, 5)
+            body += codes.marked("Symbol190_304", k + 1, face, cut_lines(d, 5))
         else:
             body.append(rect(cx - 22, -30, 44, 52, "none", rx=4, stroke=mix(steel, SOOT, 0.25), stroke_width=2,
                              stroke_dasharray="5 5"))
@@ -795,7 +796,10 @@ def needle_place(classes, ring):
     display = []
     for frame, number in enumerate([0] + solution + [0], start=1):
         n = draw(f"needle_{number}", (-ROSE_R, -ROSE_R, 2 * ROSE_R, 2 * ROSE_R), needle, number)
-        display.append(child(n, span=(frame, frame)))
+        shown = child(n, span=(frame, frame))
+        if number:
+            shown["code"] = codes.code_mark("Symbol203_536", frame - 1, codes.face("Symbol203_536", number))
+        display.append(shown)
     classes[NEEDLE_DISPLAY] = {"frames": 6, "children": display}
     lamp_cls = two_look(classes, "NeedleLamp", lambda g, lit: needle_lamp(lit), (-24, -24, 48, 48))
     button = area(classes, "NeedleSwingButton", [child(draw("swing", (-32, -32, 66, 66), swing_button))])
@@ -892,7 +896,8 @@ def knife_slots(classes):
                                                                    scaleY=0.55, rotation=-30)])
         classes[cls] = {"frames": 10, "children": [
             child(wait, name="w1", clip=True, span=(1, 1)),
-            fade(plain, (0, 0), (2, 10), 4, 8, 0), fade(cut, (0, 0), (2, 10), 4, 8, 1),
+            fade(plain, (0, 0), (2, 10), 4, 8, 0),
+            dict(fade(cut, (0, 0), (2, 10), 4, 8, 1), code=codes.code_mark("Symbol213_656", k + 1, numeral)),
             child(knife, span=(2, 9), keys=[(2, dict(x=-60, y=-40, alpha=0, rotation=-30, scaleX=0.7, scaleY=0.7),
                                              True),
                                             (4, dict(x=-20, y=-10, alpha=1), True), (7, dict(x=24, y=16), True),
@@ -969,7 +974,8 @@ def slot_boards(classes):
         x = mx + (k - 1) * 130
         done.append(child(full, x, my + 10, span=(2, 2)))
         done.append(dict(text_field(FONT_TITLE, 44, NIGHT, x - 30, my + 10 - LETTER_MIDDLE * 44, 60, 56, d,
-                                    align="center"), **{"from": 2, "to": 2}))
+                                    align="center"), code=codes.code_mark("Symbol184_86", k + 1, d),
+                         **{"from": 2, "to": 2}))
     classes[cls] = slot_board(classes, cls, 3, 130, cyl, None, 10, BRASS_DARK, 92, frames=2, done=done)
 
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/locks/drawn_codes.hpp"
 #include "game/locks/lock_fixture.hpp"
+#include "support/shared_library.hpp"
 
 namespace qs {
 namespace {
@@ -14,34 +17,44 @@ struct DialCase {
   const char* lock;
   int view;
   int spot;
-  std::vector<int> solution;
   std::vector<const char*> clues;
   const char* solved;
   int spent;  // the item the lock takes out of the bar; 0 for none
 };
 
 const DialCase kDialLocks[] = {
-    {"Symbol178_68", test::kMain, 1, {3, 2, 1, 4}, {"crab_seen"}, "crab_used", 0},
-    {"Symbol183_95", test::kMain, 4, {2, 5, 6, 6, 7}, {"hello_seen"}, "hello_used", 30},
-    {"Symbol184_86", test::kMain, 5, {4, 10, 7}, {"num_396_seen"}, "num_396_used", 0},
-    {"Symbol186_330", test::kF1, 1, {11, 2, 8, 12}, {"fser_seen"}, "fser_used", 0},
-    {"Symbol190_304", test::kF1, 5, {2, 2, 7, 5, 1}, {"ssdya_seen"}, "ssdya_used", 23},
-    {"Symbol199_474", test::kF4, 3, {3, 1, 4, 1}, {"need1", "need2"}, "need_used", 0},
-    {"Symbol203_536", test::kF5, 2, {4, 7, 2, 10}, {"swen_seen"}, "swen_used", 0},
-    {"Symbol204_613", test::kF6, 1, {6, 7, 4, 2}, {"flowers_seen"}, "flowers_used", 0},
-    {"Symbol206_550", test::kF6, 3, {5, 3, 1, 7}, {"shapes_seen"}, "shapes_used", 22},
-    {"Symbol208_628", test::kF7, 1, {7, 1, 3, 1}, {"arrow_drum_seen"}, "arrow_drum_used", 0},
-    {"Symbol213_656", test::kF8, 1, {4, 2, 5, 3}, {"iron_shapes_seen"}, "iron_shapes_used", 26},
+    {"Symbol178_68", test::kMain, 1, {"crab_seen"}, "crab_used", 0},
+    {"Symbol183_95", test::kMain, 4, {"hello_seen"}, "hello_used", 30},
+    {"Symbol184_86", test::kMain, 5, {"num_396_seen"}, "num_396_used", 0},
+    {"Symbol186_330", test::kF1, 1, {"fser_seen"}, "fser_used", 0},
+    {"Symbol190_304", test::kF1, 5, {"ssdya_seen"}, "ssdya_used", 23},
+    {"Symbol199_474", test::kF4, 3, {"need1", "need2"}, "need_used", 0},
+    {"Symbol203_536", test::kF5, 2, {"swen_seen"}, "swen_used", 0},
+    {"Symbol204_613", test::kF6, 1, {"flowers_seen"}, "flowers_used", 0},
+    {"Symbol206_550", test::kF6, 3, {"shapes_seen"}, "shapes_used", 22},
+    {"Symbol208_628", test::kF7, 1, {"arrow_drum_seen"}, "arrow_drum_used", 0},
+    {"Symbol213_656", test::kF8, 1, {"iron_shapes_seen"}, "iron_shapes_used", 26},
     {"Symbol215_725",
      test::kF9,
      1,
-     {4, 10, 6, 7, 8},
      {"wall_seen1", "wall_seen2", "wall_seen3", "wall_seen4", "wall_seen5"},
      "wall_used",
      0},
 };
 
+void PrintTo(const DialCase& c, std::ostream* os) { *os << c.lock; }
+
 std::string dialName(std::size_t k) { return "d" + std::to_string(k + 1); }
+
+// The frames the lock's dials must show, found from what its clues draw: never from the table of
+// codes, so a clue that shows a code the lock refuses fails here.
+const std::vector<int>& drawnSolution(const DialCase& c) {
+  static std::map<std::string, std::vector<int>> solutions;
+  auto known = solutions.find(c.lock);
+  if (known != solutions.end()) return known->second;
+  static const test::DrawnCodes drawn = test::drawnCodes(*test::sharedLibrary());
+  return solutions[c.lock] = test::codeAsDrawn(*test::sharedLibrary(), drawn, c.lock);
+}
 
 class DialLockTest : public test::LockFixture {
  protected:
@@ -53,12 +66,12 @@ class DialLockTest : public test::LockFixture {
   }
   // Taps every dial from frame 1 up to its step of the solution.
   void enter(const DialCase& c) {
-    for (std::size_t k = 0; k < c.solution.size(); ++k)
-      for (int t = 1; t < c.solution[k]; ++t) press(dialName(k));
+    for (std::size_t k = 0; k < drawnSolution(c).size(); ++k)
+      for (int t = 1; t < drawnSolution(c)[k]; ++t) press(dialName(k));
   }
   int taps(const DialCase& c) {
     int n = 0;
-    for (int s : c.solution) n += s - 1;
+    for (int s : drawnSolution(c)) n += s - 1;
     return n;
   }
 };
@@ -72,12 +85,13 @@ TEST_P(EachDialLock, OpensOnItsCodeOnlyOnceItsCluesAreSeenAndSpendsTheClue) {
   const int before = numtexts();
   enter(c);
   EXPECT_EQ(numtexts() - before, taps(c)) << "every tap sounds";
-  for (std::size_t k = 0; k < c.solution.size(); ++k) EXPECT_EQ(part(dialName(k)).currentFrame(), c.solution[k]);
+  for (std::size_t k = 0; k < drawnSolution(c).size(); ++k)
+    EXPECT_EQ(part(dialName(k)).currentFrame(), drawnSolution(c)[k]);
   EXPECT_FALSE(flag(c.solved)) << "the code without the clue opens nothing";
   EXPECT_EQ(closeUpClip().currentFrame(), 2);
 
   reopen();
-  for (std::size_t k = 0; k < c.solution.size(); ++k)
+  for (std::size_t k = 0; k < drawnSolution(c).size(); ++k)
     EXPECT_EQ(part(dialName(k)).currentFrame(), 1) << "a new opening starts every dial again";
   for (const char* clue : c.clues) flag(clue) = true;
   enter(c);
@@ -93,7 +107,7 @@ TEST_P(EachDialLock, IsBuiltUnarmedOnceSolved) {
   openCase(c, true);
   flag(c.solved) = true;
   Clip& again = host(c.lock, "again");
-  for (std::size_t k = 0; k < c.solution.size(); ++k) {
+  for (std::size_t k = 0; k < drawnSolution(c).size(); ++k) {
     DisplayObject* dial = again.child(dialName(k));
     ASSERT_NE(dial, nullptr);
     EXPECT_FALSE(armed(*dial)) << dialName(k);
@@ -145,9 +159,10 @@ TEST_F(DialLockTest, ATapOnADialAtItsLastFrameStillSoundsAndOpensOnceTheClueIsSe
 }
 
 TEST_F(DialLockTest, ADialPushedPastItsStepSpoilsTheCodeForThisOpening) {
-  const DialCase& c = kDialLocks[0];  // d3 must be left on 1
+  const DialCase& c = kDialLocks[0];
   openCase(c, true);
-  press("d3");
+  for (int t = 0; t < drawnSolution(c)[0]; ++t) press("d1");
+  ASSERT_GT(part("d1").currentFrame(), drawnSolution(c)[0]);
   enter(c);
   EXPECT_FALSE(flag(c.solved));
   reopen();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/library.hpp"
+
+namespace qs::test {
+
+// The game's library, loaded once per test process: every test that plays the real content
+// reads the same files, and loading them takes longer than most tests.
+inline std::shared_ptr<const Library> sharedLibrary() {
+  static const std::shared_ptr<const Library> library = [] {
+    std::vector<std::string> problems;
+    auto loaded = std::make_shared<const Library>(Library::load(QS_DEFAULT_ASSETS, problems));
+    for (const auto& problem : problems) ADD_FAILURE() << "the library: " << problem;
+    return loaded;
+  }();
+  return library;
+}
+
+}  // namespace qs::test
