@@ -87,12 +87,16 @@ int windowChild(const char* sceneName) {
   DrawRecorder recorder(window.graphics());
   SdlRasterizer rasterizer;
   SceneRenderer renderer(harness->runtime(), recorder, rasterizer);
-  const DesktopLoopParts parts{window, harness->session(), renderer, harness->network(), true};
+  AppCore app({.session = harness->session(),
+               .renderer = renderer,
+               .graphics = window.graphics(),
+               .watchedNetwork = &harness->network(),
+               .launchTold = true});
   // What the window's first frames make (every picture at the window's size) is not the figure.
-  runDesktopLoop(parts, 2000);
+  runDesktopLoop(window, app, 2000);
   recorder.record(row->scene == WindowScene::Title);
   const double cpu = cpuMs(), wall = nowMs();
-  const DesktopLoopCounts counts = runDesktopLoop(parts, kMeasuredMs);
+  const DesktopLoopCounts counts = runDesktopLoop(window, app, kMeasuredMs);
   const Share game = shareOver(cpu, wall, counts.presents);
   recorder.record(false);
   std::printf("%f %f", game.cpuPercent, game.presentsPerSecond);

@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
     if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 
-    qs::runDesktopLoop({window, session, renderer, network}, options->quitAfterMs);
+    qs::AppCore app({.session = session, .renderer = renderer, .graphics = window.graphics(), .watchedNetwork = &network});
+    qs::runDesktopLoop(window, app, options->quitAfterMs);
     // However the game ends, it leaves the way going to the background does: saved.
     runtime.app().raise(qs::AppEvent::Deactivate);
     qs::rememberPlacement(windowStore, {window.windowedSize(), window.fullscreen()});

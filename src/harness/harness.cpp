@@ -48,6 +48,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
+  app_.reset();
   renderer_.reset();
   session_.reset();
 }
@@ -56,13 +57,15 @@ void Harness::launch() {
   session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
   // Screenshots only: no workers, so scripts and tests make no pictures in the background.
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_, 0);
+  app_ = std::make_unique<AppCore>(AppCoreParts{.session = *session_, .renderer = *renderer_, .graphics = graphics()});
   // The system starts the process and then tells it so.
-  session_->runtime.app().raise(AppEvent::Invoke);
+  app_->tellLaunch();
 }
 
 Graphics& Harness::graphics() { return window_ ? window_->graphics() : offscreen_->graphics(); }
 
 void Harness::restart() {
+  app_.reset();
   renderer_.reset();
   session_.reset();
   launch();
@@ -234,9 +237,8 @@ void Harness::advance(double ms) {
   while (ms > 0) {
     const double step = std::min(ms, frameMs);
     const double started = SdlWindow::ticksMs();
-    runtime().advance(step);
-    window_->poll();
-    if (renderer_->render()) graphics().present();
+    window_->poll();  // the script is the only hand here: the window must only stay alive
+    app_->frame(step, true);
     SdlWindow::sleepMs(step - (SdlWindow::ticksMs() - started));
     ms -= step;
   }

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/session.hpp"
+#include "harness/app_core.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "runtime/services/service_doubles.hpp"
 
@@ -16,7 +16,6 @@ namespace qs {
 class OffscreenGraphics;
 class SdlRasterizer;
 class SdlWindow;
-class SceneRenderer;
 class Graphics;
 
 // Plays the real game the way a player does: every press goes through the hit test at a
@@ -40,6 +39,8 @@ class Harness {
   game::Game& game() { return session_->game; }
   LocalStore& store() { return session_->store; }
   Session& session() { return *session_; }
+  // The front ends' frame step, on the harness's own canvas or window.
+  AppCore& app() { return *app_; }
   RecordingAudio& audio() { return audio_; }
   ScriptedVideo& video() { return video_; }
   ScriptedRating& rating() { return rating_; }
@@ -85,7 +86,7 @@ class Harness {
  private:
   void stepFrame();
   Graphics& graphics();
-  // A new process on the store: its session, its renderer, and the launch told.
+  // A new process on the store: its session, its renderer, its frame step, and the launch told.
   void launch();
 
   Options options_;
@@ -101,6 +102,7 @@ class Harness {
   Services services_{video_, rating_, browser_};
   std::unique_ptr<Session> session_;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<AppCore> app_;
   ManualNetwork network_;
 };
 

@@ -10,7 +10,7 @@ std::optional<double> msToWait(const WakeReasons& r, double frameMs) {
   if (r.windowShown) {
     if (r.untilChangeMs) wakeAt(*r.untilChangeMs);
     if (r.standInsShown) wakeAt(frameMs);
-    wakeAt(r.untilNetworkLookMs);
+    if (r.untilNetworkLookMs) wakeAt(*r.untilNetworkLookMs);
   }
   if (wait) wait = std::max(0.0, *wait);
   return wait;

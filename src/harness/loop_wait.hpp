@@ -8,7 +8,7 @@ namespace qs {
 struct WakeReasons {
   std::optional<double> untilChangeMs = std::nullopt;  // the runtime's next timer or frame tick (none when still)
   bool standInsShown = false;           // a stand-in is drawn while its picture is made: look again next frame
-  double untilNetworkLookMs = 0;
+  std::optional<double> untilNetworkLookMs = std::nullopt;  // none where the platform tells of its changes
   std::optional<double> untilQuitMs = std::nullopt;
   bool windowShown = true;  // hidden or minimised, it draws nothing and waits for input alone
 };

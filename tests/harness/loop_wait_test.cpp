@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reasons, LoopWait,
     ::testing::Values(
         WaitCase{"still: the network look", {.untilNetworkLookMs = 1500}, 1500},
+        WaitCase{"still, and the network tells its changes: input alone", {}, std::nullopt},
         WaitCase{"a timer before the network look", {.untilChangeMs = 400, .untilNetworkLookMs = 1500}, 400},
         WaitCase{"a stand-in shown", {.standInsShown = true, .untilNetworkLookMs = 1500}, kFrameMs},
         WaitCase{"overdue is now", {.untilChangeMs = -5, .untilNetworkLookMs = 1500}, 0},
