@@ -138,7 +138,7 @@ std::string Harness::down(const std::string& path) {
   if (!point) {
     // While input is locked a player's press lands and is dropped; elsewhere the control
     // cannot be reached at all.
-    if (!main().mouseEnabled || !main().mouseChildren) point = object->stageBounds().centre();
+    if (game().main().inputLocked()) point = object->stageBounds().centre();
     else return "'" + path + "' cannot be reached: it is covered or takes no input";
   }
   runtime().pointerDown(*point);
@@ -247,7 +247,7 @@ void Harness::advance(double ms) {
 bool Harness::settle(double limitMs) {
   const double frameMs = 1000.0 / library_.frameRate;
   for (double waited = 0; waited <= limitMs; waited += frameMs) {
-    const bool locked = !main().mouseEnabled || !main().mouseChildren;
+    const bool locked = game().main().inputLocked();
     if (!locked && !runtime().tweens().active() && !runtime().anythingPlaying()) return true;
     advance(frameMs);
   }

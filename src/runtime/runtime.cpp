@@ -224,6 +224,7 @@ DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, 
 
 DisplayObject* Runtime::hitTarget(Point p) {
   if (!root_) return nullptr;
+  if (beforeHitTest_) beforeHitTest_();
   return hitIn(*root_, root_->localTransform(), p, nullptr);
 }
 

@@ -94,6 +94,9 @@ class Runtime {
   void offStage(PointerEventType type, const std::string& key) { stageListeners_.remove(type, key); }
   // The object that would take a press at that point, or null.
   [[nodiscard]] DisplayObject* hitTarget(Point p);
+  // Runs before each hit test, so whoever switches input off can bring the switches up to
+  // date first (a lock whose holder left the stage since).
+  void beforeHitTest(std::function<void()> check) { beforeHitTest_ = std::move(check); }
   // Whether the pointer's last position is over an armed control.
   [[nodiscard]] bool handCursor() { return handCursorAt(pointer_); }
   [[nodiscard]] bool handCursorAt(Point p);
@@ -136,6 +139,7 @@ class Runtime {
   int nesting_ = 0;
   std::map<std::string, std::unique_ptr<ClipClass>> fallbackClasses_;
   ListenerSet stageListeners_;
+  std::function<void()> beforeHitTest_;
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
   std::map<const PictureAsset*, HitMask> masks_;

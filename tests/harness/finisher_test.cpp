@@ -54,7 +54,7 @@ TEST_F(FinisherTest, ContinuesASavedGameFromTheTitlePage) {
 
 TEST_F(FinisherTest, SaysWhichGoalItCouldNotReachAndWhy) {
   Harness& h = startInMain();
-  h.game().main().DisabledFunc();  // a lock nobody lets go of
+  h.game().main().DisabledFunc("a lock nobody lets go of");
   const FinishResult result = finishGame(h);
   EXPECT_FALSE(result.finished);
   EXPECT_EQ(result.goal, "input back");

@@ -49,7 +49,7 @@ TEST_F(MonkeyTest, TheWatchSeesEachKindOfFault) {
          h.audio().play("a", 9);
          h.audio().play("b", 9);
        }, "music loops"},
-      {"a stuck lock", [](Harness& h) { h.game().main().DisabledFunc(); }, "input locked"},
+      {"a stuck lock", [](Harness& h) { h.game().main().DisabledFunc("stuck"); }, "input locked"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

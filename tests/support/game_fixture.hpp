@@ -66,7 +66,7 @@ class GameFixture : public ::testing::Test {
     DisplayObject* o = harness->find(path, nullptr);
     return o && o->shownOnStage();
   }
-  bool locked() { return !harness->main().mouseEnabled || !harness->main().mouseChildren; }
+  bool locked() { return harness->game().main().inputLocked(); }
   game::MainTimeline& main() { return harness->game().main(); }
 
   TempFolder folder;

@@ -40,6 +40,8 @@ void GameClock::show() {
 
 namespace {
 
+constexpr const char* kWayOutHold = "way out";
+
 class ExitAnimation : public Behaviour {
  public:
   static constexpr int kEndFrame = 120;
@@ -48,9 +50,9 @@ class ExitAnimation : public Behaviour {
       clip.stop();
       if (game.vars.wheel_rotate2) clip.gotoAndStop(clip.totalFrames());
     });
-    clip.addFrameScript(2, [&game] {
+    clip.addFrameScript(2, [&clip, &game] {
       MainTimeline& m = game.main();
-      m.DisabledFunc();
+      m.DisabledFunc(kWayOutHold, &clip);
       m.exitPlaying = true;
       for (const char* arrow : {"Right_btn", "Down_btn"})
         if (DisplayObject* o = m.control(arrow)) o->visible = false;
@@ -59,7 +61,7 @@ class ExitAnimation : public Behaviour {
       clip.stop();
       MainTimeline& m = game.main();
       m.exitPlaying = false;
-      m.EnabledFunc();
+      m.EnabledFunc(kWayOutHold, &clip);
       m.clip().gotoAndStop(screen::kFinalLabel);
     });
   }

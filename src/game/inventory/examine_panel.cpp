@@ -10,6 +10,8 @@
 namespace qs::game {
 namespace {
 
+constexpr const char* kExamineCloseHold = "examine panel closing";
+
 constexpr int kClosedFrame = 1;
 constexpr int kBoardFrame = 2;
 constexpr double kCloseDelayMs = 200;
@@ -86,11 +88,11 @@ void Inventory::btncloserfuns() {
 
 void Inventory::panel_close() {
   MainTimeline& main = game_.main();
-  main.DisabledFunc();
+  main.DisabledFunc(kExamineCloseHold);
   game_.runtime.setTimeout(main.clip(), kCloseDelayMs, [this] {
     closePanel();
     clearSelection();
-    game_.main().EnabledFunc();
+    game_.main().EnabledFunc(kExamineCloseHold);
   });
 }
 

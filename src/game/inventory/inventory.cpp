@@ -13,6 +13,9 @@
 namespace qs::game {
 namespace {
 
+constexpr const char* kPickupHold = "pickup";
+constexpr const char* kNewItemHold = "new item";
+
 constexpr const char* kArrayKey = "array";
 constexpr double kShrinkMs = 400;
 constexpr double kZoomDelayMs = 200;
@@ -110,13 +113,13 @@ void Inventory::inventrys() {
   }
 }
 
-void Inventory::eff(DisplayObject& picked) {
+void Inventory::eff(DisplayObject& picked, bool holdsInput) {
   MainTimeline& main = game_.main();
-  main.DisabledFunc();
+  if (holdsInput) main.DisabledFunc(kPickupHold, &picked);
   picked.filters = {main.glow};
   // The picked object stays shrunk where it is; its clip hides it for good when next shown.
   game_.runtime.tween(picked.shared_from_this(), {.scaleX = 0.0, .scaleY = 0.0}, kShrinkMs, Ease::QuadOut,
-                      [&main] { main.EnabledFunc(); });
+                      [&main, key = &picked] { main.EnabledFunc(kPickupHold, key); });
 }
 
 void Inventory::subtakeInv(int id) {
@@ -140,7 +143,7 @@ void Inventory::subtakeInv(int id) {
   fresh->filters = {main.blow};
   fresh->scaleX = fresh->scaleY = 0;
   game_.runtime.setTimeout(*fresh, kZoomDelayMs, [this] { EventremovFun(); });
-  main.DisabledFunc();
+  main.DisabledFunc(kNewItemHold);
 }
 
 void Inventory::EventremovFun() {
@@ -161,7 +164,7 @@ void Inventory::zoomfun1() {
 
 void Inventory::funloop() {
   MainTimeline& main = game_.main();
-  main.EnabledFunc();
+  main.EnabledFunc(kNewItemHold);
   for (std::size_t k = 0; k < main.array.size(); ++k) {
     if (Clip* i = icon(main.array[k])) i->filters.clear();
     if (Clip* m = marker(k)) m->gotoAndStop(1);
@@ -270,8 +273,6 @@ void Inventory::subtakeInv1(int id) {
     game_.vars.*(counted->counter) += 1;
     iconText(counted->id);
   }
-  // Also ends the lock of the piece's shrinking, which goes on and unlocks again at its end.
-  main.EnabledFunc();
 }
 
 void registerInventoryBehaviours(Game& game) {

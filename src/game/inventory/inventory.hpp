@@ -25,8 +25,9 @@ class Inventory {
   void setUpForGame();
   void inventrys();
 
-  // Picking up.
-  void eff(DisplayObject& picked);
+  // Picking up. The picked object shrinks away, holding input while it does unless the
+  // pick-up adds to a count (`subtakeInv1`), which lets the player go on at once.
+  void eff(DisplayObject& picked, bool holdsInput = true);
   void subtakeInv(int id);
   void subtakeInv1(int id);
 

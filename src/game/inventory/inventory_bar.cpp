@@ -8,6 +8,12 @@
 #include "runtime/log.hpp"
 
 namespace qs::game {
+namespace {
+
+constexpr const char* kScrollHold = "strip scrolling";
+
+}  // namespace
+
 InventoryBar::InventoryBar(Clip& clip, Game& game) : clip_(clip), game_(game) {
   clip_.addFrameScript(1, [this] {
     clip_.stop();
@@ -37,11 +43,11 @@ void InventoryBar::mov_dwn() {
 
 void InventoryBar::scrollBy(double dx) {
   MainTimeline& main = game_.main();
-  main.DisabledFunc();
+  main.DisabledFunc(kScrollHold);
   // From a page, whatever the strip shows now: a press that comes while the strip still moves
   // (another sequence let input through) must not leave it resting between two pages.
   const double page = std::round((strip()->x + dx) / kPageWidth) * kPageWidth;
-  scrollTo(page, kScrollMs, [&main] { main.EnabledFunc(); });
+  scrollTo(page, kScrollMs, [&main] { main.EnabledFunc(kScrollHold); });
 }
 
 void InventoryBar::scrollTo(double x, double ms, std::function<void()> done) {

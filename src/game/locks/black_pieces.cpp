@@ -114,8 +114,8 @@ void BlackPiecePanel::FunCall(int num) {
 
 ClueReveal::ClueReveal(Clip& clip, Game& game, int unlockFrame, int lastFrame) {
   clip.addFrameScript(1, [&clip] { clip.stop(); });
-  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(); });
-  clip.addFrameScript(unlockFrame, [&game] { game.main().EnabledFunc(); });
+  clip.addFrameScript(2, [&clip, &game] { game.main().DisabledFunc("clue", &clip); });
+  clip.addFrameScript(unlockFrame, [&clip, &game] { game.main().EnabledFunc("clue", &clip); });
   clip.addFrameScript(lastFrame, [&clip] { clip.stop(); });
 }
 

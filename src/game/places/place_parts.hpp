@@ -10,6 +10,9 @@ namespace qs::game {
 class CloseUp;
 class Game;
 
+// The input lock's hold of a place's animation, on the place's clip.
+inline constexpr const char* kPlaceHold = "place";
+
 // What every place reaches besides its own timeline: its named parts, its flags, the icon of
 // the item it takes and the close-up that holds it. Each names the place in its warnings.
 class PlaceParts {

@@ -22,7 +22,7 @@ SharedPlace::SharedPlace(Clip& clip, Game& game, const SharedPlaceRow& row)
     : clip_(clip), game_(game), row_(row), parts_(clip, game) {
   clip_.addFrameScript(1, [this] { arrive(); });
   clip_.addFrameScript(2, [this] {
-    game_.main().DisabledFunc();
+    game_.main().DisabledFunc(kPlaceHold, &clip_);
     if (!row_.seenFlag.empty()) parts_.flag(row_.seenFlag) = true;
   });
   clip_.addFrameScript(row_.resultFrame, [this] { arriveResult(); });
@@ -67,7 +67,7 @@ void SharedPlace::spendIfLast() {
 }
 
 void SharedPlace::arriveResult() {
-  game_.main().EnabledFunc();
+  game_.main().EnabledFunc(kPlaceHold, &clip_);
   if (Clip* icon = parts_.icon(row_.item)) icon->visible = true;
   testGroup();
 }

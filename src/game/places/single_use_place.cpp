@@ -21,10 +21,10 @@ SingleUsePlace::SingleUsePlace(Clip& clip, Game& game, const SingleUseRow& row)
   clip_.addFrameScript(row_.waitFrame, [this] { arriveWaiting(); });
   if (row_.lockFrame)
     clip_.addFrameScript(row_.lockFrame, [this] {
-      game_.main().DisabledFunc();
+      game_.main().DisabledFunc(kPlaceHold, &clip_);
       if (!row_.seenFlag.empty()) parts_.flag(row_.seenFlag) = true;
     });
-  if (row_.unlockFrame) clip_.addFrameScript(row_.unlockFrame, [this] { game_.main().EnabledFunc(); });
+  if (row_.unlockFrame) clip_.addFrameScript(row_.unlockFrame, [this] { game_.main().EnabledFunc(kPlaceHold, &clip_); });
   // The fitted handle changes a child, not the frame: the waiting frame is its result too.
   if (row_.resultFrame != row_.waitFrame) clip_.addFrameScript(row_.resultFrame, [this] { arriveResult(); });
 }

@@ -8,6 +8,8 @@ namespace qs::game {
 namespace {
 
 constexpr const char* kLeverKey = "w2_clk";
+constexpr const char* kLeverHold = "switch lever";
+constexpr const char* kFeedbackHold = "switch feedback";
 
 }  // namespace
 
@@ -27,8 +29,11 @@ void SwitchBox::w2_clk() {
   if (lever) lever->disarm(PointerEventType::Click, kLeverKey);
   game_.vars.switch_clicked = true;
   if (lever) lever->gotoAndStop(2);
-  game_.main().DisabledFunc();
-  game_.runtime.setTimeout(clip_, kFeedbackDelayMs, [this] { playFeedback(); });
+  game_.main().DisabledFunc(kLeverHold, &clip_);
+  game_.runtime.setTimeout(clip_, kFeedbackDelayMs, [this] {
+    playFeedback();
+    game_.main().EnabledFunc(kLeverHold, &clip_);
+  });
 }
 
 void SwitchBox::playFeedback() const {
@@ -37,8 +42,8 @@ void SwitchBox::playFeedback() const {
 
 SwitchFeedback::SwitchFeedback(Clip& clip, Game& game) {
   clip.addFrameScript(1, [&clip] { clip.stop(); });
-  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(); });
-  clip.addFrameScript(kUnlockFrame, [&game] { game.main().EnabledFunc(); });
+  clip.addFrameScript(2, [&clip, &game] { game.main().DisabledFunc(kFeedbackHold, &clip); });
+  clip.addFrameScript(kUnlockFrame, [&clip, &game] { game.main().EnabledFunc(kFeedbackHold, &clip); });
   clip.addFrameScript(kLastFrame, [&clip] { clip.stop(); });
 }
 

@@ -12,6 +12,8 @@
 namespace qs::game {
 namespace {
 
+constexpr const char* kBoardHold = "board move";
+
 // Flags only: it also runs after the board is gone.
 bool allButtonsIn(MyVar& vars) {
   if (vars.all_btn_hitted) return false;
@@ -177,7 +179,7 @@ void ArrangePuzzle::fun1(int c) {
   if (!from || !to) return;
   state_[static_cast<std::size_t>(*a_)].fm = from->currentFrame();
   state_[static_cast<std::size_t>(c)].fm = to->currentFrame();
-  game_.main().DisabledFunc();
+  game_.main().DisabledFunc(kBoardHold, &clip_);
   game_.runtime.tween(from->shared_from_this(), {.x = to->x, .y = to->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
   game_.runtime.tween(to->shared_from_this(), {.x = from->x, .y = from->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
 }
@@ -198,7 +200,7 @@ void ArrangePuzzle::endFun() {
       c->gotoAndStop(shows);
     }
   }
-  game_.main().EnabledFunc();
+  game_.main().EnabledFunc(kBoardHold, &clip_);
   checkFun();
 }
 

@@ -11,6 +11,8 @@
 namespace qs::game {
 namespace {
 
+constexpr const char* kCloseUpHold = "close-up";
+
 using V = CloseUpRow::Variant;
 using K = CloseUpRow::Kind;
 
@@ -66,13 +68,13 @@ void CloseUp::on_open() {
   mc->alpha = 0;
   mc->x = mc->y = 0;
   game_.vars.opens = true;
-  game_.main().DisabledFunc();
+  game_.main().DisabledFunc(kCloseUpHold, &clip_);
   game_.runtime.tween(mc->shared_from_this(), {.alpha = 1.0, .scaleX = 1.0, .scaleY = 1.0, .x = row_.target.x, .y = row_.target.y},
                       kOpenMs, Ease::QuadOut, [this] { efun1(); });
 }
 
 void CloseUp::efun1() {
-  game_.main().EnabledFunc();
+  game_.main().EnabledFunc(kCloseUpHold, &clip_);
   DisplayObject* mc = panel();
   DisplayObject* close = mc && mc->as<Container>() ? mc->as<Container>()->child("cls") : nullptr;
   if (!close) {
@@ -98,7 +100,7 @@ void CloseUp::on_close() {
 
 void CloseUp::efun2() {
   game_.vars.opens = false;
-  game_.main().EnabledFunc();
+  game_.main().EnabledFunc(kCloseUpHold, &clip_);
   if (SceneLayer* l = layer()) l->endFun();
 }
 
@@ -109,11 +111,11 @@ void CloseUp::setUpSolvedSequence() {
     std::function<void()> action;
   };
   const Step steps[] = {
-      {row_.lockFrame, [this] { game_.main().DisabledFunc(); }},
+      {row_.lockFrame, [this] { game_.main().DisabledFunc(kCloseUpHold, &clip_); }},
       {row_.handBackFrame, [this] {
          if (SceneLayer* l = layer()) l->endFun1();
        }},
-      {row_.unlockFrame, [this] { game_.main().EnabledFunc(); }},
+      {row_.unlockFrame, [this] { game_.main().EnabledFunc(kCloseUpHold, &clip_); }},
       {row_.lastFrame, [this] {
          clip_.stop();
          armPickups();
@@ -183,9 +185,9 @@ void CloseUp::setUpLightPlace() {
       }
     });
   });
-  clip_.addFrameScript(2, [this] { game_.main().DisabledFunc(); });
+  clip_.addFrameScript(2, [this] { game_.main().DisabledFunc(kCloseUpHold, &clip_); });
   clip_.addFrameScript(12, [this] {
-    game_.main().EnabledFunc();
+    game_.main().EnabledFunc(kCloseUpHold, &clip_);
     if (SceneLayer* l = layer()) l->clipFuns1();
   });
   clip_.addFrameScript(13, [this] { clip_.stop(); });

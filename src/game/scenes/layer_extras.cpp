@@ -22,12 +22,12 @@ class Lights : public Behaviour {
       if (game.vars.lights_on) clip.gotoAndStop(clip.totalFrames());
       else if (game.vars.switch_clicked) clip.play();
     });
-    clip.addFrameScript(2, [&game] {
-      game.main().DisabledFunc();
+    clip.addFrameScript(2, [&clip, &game] {
+      game.main().DisabledFunc("lamp bank", &clip);
       game.vars.lights_on = true;
     });
     clip.addFrameScript(8, [&clip, &game] {
-      game.main().EnabledFunc();
+      game.main().EnabledFunc("lamp bank", &clip);
       if (SceneLayer* layer = layerOf(clip)) layer->clipFuns1();
     });
     clip.addFrameScript(kLitFrame, [&clip] { clip.stop(); });
@@ -46,11 +46,11 @@ class WaterDrain : public Behaviour {
       if (game.vars.valve_rotate) game.vars.water_drain = true;
       if (game.vars.water_drain) clip.gotoAndStop("s1");
     });
-    clip.addFrameScript(2, [&game] {
-      game.main().DisabledFunc();
+    clip.addFrameScript(2, [&clip, &game] {
+      game.main().DisabledFunc("floor drain", &clip);
       game.vars.water_drain = true;
     });
-    clip.addFrameScript(37, [&game] { game.main().EnabledFunc(); });
+    clip.addFrameScript(37, [&clip, &game] { game.main().EnabledFunc("floor drain", &clip); });
     clip.addFrameScript(kLastFrame, [&clip] { clip.stop(); });
   }
 };

@@ -49,7 +49,7 @@ void armStackedPickup(DisplayObject& pickup, Game& game, const std::string& take
       pickup.off(PointerEventType::Down, kHandler);
       game.inventory.subtakeInv(item);
     } else {
-      game.inventory.eff(pickup);
+      game.inventory.eff(pickup, false);
       pickup.off(PointerEventType::Down, kHandler);
       game.inventory.iconText(item);
       game.inventory.subtakeInv1(item);

@@ -10,6 +10,8 @@
 namespace qs::game {
 namespace {
 
+constexpr const char* kSpotOpeningHold = "spot opening";
+
 std::string spotName(int n) { return "m" + std::to_string(n); }
 std::string handlerName(int n) { return spotName(n) + "_fun1"; }
 
@@ -129,7 +131,7 @@ void SceneLayer::spotClicked(int n) {
   c->buttonMode = false;
   c->tabEnabled = false;
   clip_.raiseToTop(c);
-  game_.main().DisabledFunc();
+  game_.main().DisabledFunc(kSpotOpeningHold, &clip_);
   game_.vars.HitClip = true;
   state_[static_cast<std::size_t>(n - 1)].select = true;
   owner_ = n;
@@ -147,7 +149,7 @@ void SceneLayer::showOpened(int n, Clip& c) const {
 }
 
 void SceneLayer::tween_fun() {
-  game_.main().EnabledFunc();
+  game_.main().EnabledFunc(kSpotOpeningHold, &clip_);
   game_.main().hideArrows();
 }
 

@@ -14,6 +14,10 @@ constexpr double kContinueDelayMs = 200;
 constexpr double kViewCoverMs = 200;
 constexpr double kPanelOpenMs = 200;
 
+// The main timeline's own holds of the input lock.
+constexpr const char* kViewChangeHold = "view change";
+constexpr const char* kSoundPanelHold = "sound panel";
+
 const Filter kWhiteGlow = Filter::glow({255, 255, 255, 255}, 1, 5, 5, 2);
 const Filter kYellowGlow = Filter::glow({255, 255, 0, 255}, 1, 5, 5, 2);
 
@@ -26,6 +30,7 @@ MainTimeline::MainTimeline(Clip& clip, Game& game) : clip_(clip), game_(game) {
   game_.attachMain(this);
   game_.rating.setUp();
   game_.hint.setUp();
+  game_.runtime.beforeHitTest([this] { applyInputLock(); });
   clip_.addFrameScript(screen::kLoader, [this] { startUp(); });
   clip_.addFrameScript(screen::kTitle, [this] { arriveAtTitle(); });
   clip_.addFrameScript(screen::kInstructions, [this] { arriveAtInstructions(); });
@@ -45,20 +50,27 @@ Clip* MainTimeline::controlClip(const std::string& name) const {
   return o ? o->as<Clip>() : nullptr;
 }
 
-void MainTimeline::DisabledFunc() {
+MainTimeline::~MainTimeline() { game_.runtime.beforeHitTest({}); }
+
+void MainTimeline::DisabledFunc(const std::string& holder, const DisplayObject* playsOn) {
+  inputLock_.hold(holder, playsOn);
+  applyInputLock();
+}
+
+void MainTimeline::EnabledFunc(const std::string& holder, const DisplayObject* playsOn) {
+  inputLock_.release(holder, playsOn);
+  applyInputLock();
+}
+
+void MainTimeline::applyInputLock() {
   // Only the root's own switches: each object keeps its own, so unlocking cannot undo a
   // clip's own "never takes input".
-  clip_.mouseEnabled = false;
-  clip_.mouseChildren = false;
+  const bool locked = inputLock_.refresh() || exitPlaying;
+  clip_.mouseEnabled = !locked;
+  clip_.mouseChildren = !locked;
 }
 
-void MainTimeline::EnabledFunc() {
-  if (exitPlaying) return;
-  clip_.mouseEnabled = true;
-  clip_.mouseChildren = true;
-}
-
-bool MainTimeline::inputLocked() const { return !clip_.mouseEnabled || !clip_.mouseChildren; }
+bool MainTimeline::inputLocked() const { return inputLock_.held() || exitPlaying; }
 
 void MainTimeline::playSound(const std::string& name) { game_.sound.playSound(name, ef_mut); }
 
@@ -74,6 +86,8 @@ void MainTimeline::initialiseGameFields() {
   ef_mut = false;
   total = 36;
   exitPlaying = false;
+  inputLock_.releaseAll();
+  applyInputLock();
   // A pause of the game that ended is no pause of the next: a deactivation on the way out
   // is never resumed there, for the final page stops the game's time first.
   timedeactive = false;
@@ -118,7 +132,7 @@ void MainTimeline::showAndStartTitleCover() {
 void MainTimeline::playNow1() {
   playSound("button");
   if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
-  Disables();
+  DisabledFunc(kTitleCoverHold);
   clearForNewGame(game_.store);
   showAndStartTitleCover();
   game_.runtime.foresee(clip_, screen::kInstructions);
@@ -143,7 +157,7 @@ void MainTimeline::nxtpage() {
   if (DisplayObject* next = control("next_btn")) next->disarm(PointerEventType::Down, "nxtpage");
   gameStatus = false;
   gametimeStart = true;
-  Disables();
+  DisabledFunc(kTitleCoverHold);
   game_.vars.bgf = 2;
   showAndStartTitleCover();
   game_.runtime.foresee(clip_, screen::kFirstView);
@@ -221,7 +235,7 @@ void MainTimeline::move(Arrow arrow) {
   playSound("button");
   const auto to = destination(clip_.currentLabel(), arrow);
   if (!to) return;
-  DisabledFunc();
+  DisabledFunc(kViewChangeHold);
   // The cover rests uncovered after its last fade, so it is shown from its opaque first frame.
   if (Clip* cover = controlClip("BlackTween")) {
     cover->gotoAndStop(1);
@@ -230,7 +244,7 @@ void MainTimeline::move(Arrow arrow) {
   // The pictures of the next view are made while the cover waits.
   game_.runtime.foresee(clip_, *to);
   game_.runtime.setTimeout(clip_, kViewCoverMs, [this, target = *to] {
-    EnabledFunc();
+    EnabledFunc(kViewChangeHold);
     if (Clip* c = controlClip("BlackTween")) c->gotoAndPlay(2);
     clip_.gotoAndStop(target);
   });
@@ -243,11 +257,13 @@ void MainTimeline::mutefun() {
 }
 
 void MainTimeline::slideSoundPanel(double y, double ms) {
-  DisabledFunc();
+  DisabledFunc(kSoundPanelHold);
   DisplayObject* panel = control("mute_bg");
-  if (!panel) return EnabledFunc();
+  if (!panel) return mutTween();
   game_.runtime.tween(panel->shared_from_this(), {.x = 0.0, .y = y}, ms, Ease::QuadOut, [this] { mutTween(); });
 }
+
+void MainTimeline::mutTween() { EnabledFunc(kSoundPanelHold); }
 
 void MainTimeline::BgonFun() {
   game_.sound.startMusic();
@@ -326,6 +342,9 @@ void MainTimeline::loadbtn_fun() {
   if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
   gametimeStart = true;
   game_.vars.monopen = true;
+  // A continued game starts with no sequence under way.
+  inputLock_.releaseAll();
+  applyInputLock();
   loadFun();
   // A record whose view is not a view would strand the player on a page with no way on.
   const int saved = game_.vars.lastFrame;

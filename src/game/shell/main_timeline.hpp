@@ -5,6 +5,7 @@
 
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
+#include "game/shell/input_lock.hpp"
 #include "game/shell/navigation.hpp"
 #include "runtime/filter.hpp"
 #include "runtime/timers.hpp"
@@ -27,11 +28,17 @@ inline constexpr const char* kMainViewLabel = "main";
 inline constexpr const char* kFinalLabel = "finalpages";
 }  // namespace screen
 
+// The input lock's hold of the black cover that fades between the title pages and the game.
+inline constexpr const char* kTitleCoverHold = "title cover";
+
 // The code of the main timeline `Ads`: its screens, the input lock, the title flow and the
 // first-entry set-up of a game. Its fields are the main timeline's own.
 class MainTimeline : public Behaviour {
  public:
   MainTimeline(Clip& clip, Game& game);
+  ~MainTimeline() override;
+  MainTimeline(const MainTimeline&) = delete;
+  MainTimeline& operator=(const MainTimeline&) = delete;
 
   [[nodiscard]] Clip& clip() const { return clip_; }
 
@@ -55,12 +62,13 @@ class MainTimeline : public Behaviour {
   // The way out is opening: input stays locked and no arrow shows until the final page.
   bool exitPlaying = false;
 
-  // The input lock: one switch for the whole main timeline; the last call wins.
-  void DisabledFunc();
-  void EnabledFunc();
-  void Disables() { DisabledFunc(); }
-  void Enables() { EnabledFunc(); }
+  // The input lock, held by each sequence under its own name (see InputLock); a sequence
+  // that plays on an object names it, and its hold lapses when that object leaves the stage.
+  // Input is also out while the way out plays.
+  void DisabledFunc(const std::string& holder, const DisplayObject* playsOn = nullptr);
+  void EnabledFunc(const std::string& holder, const DisplayObject* playsOn = nullptr);
   [[nodiscard]] bool inputLocked() const;
+  [[nodiscard]] std::vector<std::string> inputHolders() const { return inputLock_.holders(); }
 
   void playNow1();
   void ttd();
@@ -95,7 +103,7 @@ class MainTimeline : public Behaviour {
 
   // The sound button and panel.
   void mutefun();
-  void mutTween() { EnabledFunc(); }
+  void mutTween();
   void BgonFun();
   // Slides the sound panel to a height; input stays locked for the slide.
   void slideSoundPanel(double y, double ms);
@@ -116,10 +124,12 @@ class MainTimeline : public Behaviour {
   void showAndStartTitleCover();
   void move(Arrow arrow);
   void armControls();
+  void applyInputLock();
 
   Clip& clip_;
   Game& game_;
   TimerId popupTimer_ = 0;
+  InputLock inputLock_;
 };
 
 }  // namespace qs::game

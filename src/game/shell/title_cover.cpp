@@ -14,11 +14,11 @@ TitleCover::TitleCover(Clip& clip, Game& game) {
     clip.mouseChildren = false;
     clip.stop();
   });
-  clip.addFrameScript(2, [&game] { game.main().Disables(); });
+  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(kTitleCoverHold); });
   clip.addFrameScript(5, [&game] {
     game.main().clip().gotoAndStop(game.vars.bgf == 1 ? screen::kInstructionsLabel : screen::kMainViewLabel);
   });
-  clip.addFrameScript(10, [&game] { game.main().Enables(); });
+  clip.addFrameScript(10, [&game] { game.main().EnabledFunc(kTitleCoverHold); });
   clip.addFrameScript(11, [&clip] { clip.stop(); });
 }
 

@@ -20,7 +20,12 @@ constexpr double kFrameMs = 1000.0 / 30;
 
 class InventoryTest : public test::InventoryFixture {
  protected:
-  std::shared_ptr<Clip> somethingToPick() { return harness->runtime().createClip("SlotMarker"); }
+  // An object in the view, as what a player picks up is.
+  std::shared_ptr<Clip> somethingToPick() {
+    auto picked = harness->runtime().createClip("SlotMarker");
+    harness->main().addChild(picked);
+    return picked;
+  }
   void scrollUp() {
     ASSERT_EQ(harness->tap("pannals.mov_up1"), "");
     ASSERT_TRUE(harness->settle());
@@ -84,14 +89,18 @@ TEST_F(InventoryTest, APickedObjectShrinksAwayInTheYellowGlowWithInputLocked) {
 
 class OverlappingPickupTest : public InventoryTest, public ::testing::WithParamInterface<double> {};
 
-// Input opens when the first object has shrunk, while its icon is still zooming in.
+// The first object has shrunk, its icon still zooms in; a second pickup comes in between (a
+// tap let through before input was held for the icon).
 TEST_P(OverlappingPickupTest, BothItemsEndInTheirSlotsAtFullSizeWithoutGlow) {
   Harness& h = startInMain();
   auto first = somethingToPick(), second = somethingToPick();
   inv().eff(*first);
   inv().subtakeInv(7);
   h.advance(GetParam());
-  ASSERT_FALSE(locked());
+  EXPECT_TRUE(locked()) << "the icon zooming in holds input until it is in its slot";
+  ASSERT_EQ(h.tap("pannals.mov_up1"), "");
+  h.advance(kFrameMs);
+  EXPECT_EQ(strip().x, 0) << "the strip scrolled away from the zooming icon";
   inv().eff(*second);
   inv().subtakeInv(12);
   ASSERT_TRUE(h.settle());
@@ -352,7 +361,7 @@ TEST_F(InventoryTest, AFurtherPieceIsCountedOnItsIconAndNothingElseMoves) {
   const auto stored = h.store().get("array");
 
   auto piece = somethingToPick();
-  inv().eff(*piece);
+  inv().eff(*piece, false);  // as a further piece's pickup does
   inv().iconText(2);
   inv().subtakeInv1(2);
   EXPECT_FALSE(locked()) << "counting opens input while the piece still shrinks";

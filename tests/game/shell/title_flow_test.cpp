@@ -104,15 +104,18 @@ TEST_F(TitleFlowTest, TheNextButtonIsDeadForItsFirst800MsThenLeadsToMain) {
   EXPECT_TRUE(h.settle());
 }
 
-TEST_F(TitleFlowTest, TheInputLockIsOneSwitchThatDropsPresses) {
+TEST_F(TitleFlowTest, TheInputLockDropsPressesUntilEveryHolderLetGo) {
   Harness& h = startAtTitle();
-  main().DisabledFunc();
-  main().Disables();
+  main().DisabledFunc("one");
+  main().DisabledFunc("two");
+  main().DisabledFunc("one");
+  main().EnabledFunc("one");  // a hold taken twice is one hold
   h.tap("play_btn");
   h.advance(1000);
   EXPECT_EQ(h.main().currentLabel(), "playpage");
   EXPECT_TRUE(h.audio().played.empty());
-  main().EnabledFunc();  // one unlock undoes any number of locks
+  EXPECT_EQ(main().inputHolders(), std::vector<std::string>{"two"});
+  main().EnabledFunc("two");
   h.tap("play_btn");
   EXPECT_FALSE(h.audio().played.empty());
 }
