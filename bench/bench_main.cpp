@@ -27,7 +27,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions|window]...\n"
-               "       quarvel-bench --frames title|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
+               "       quarvel-bench --frames title|title-changed|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
                "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
   return 2;
 }

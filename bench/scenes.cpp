@@ -29,7 +29,14 @@ void keepGlowTweening(DrawnGame& game, int id) {
 
 }  // namespace
 
-const char* sceneName(HeavyScene scene) { return scene == HeavyScene::Title ? "title" : "closeup"; }
+const char* sceneName(HeavyScene scene) {
+  switch (scene) {
+    case HeavyScene::Title: return "title";
+    case HeavyScene::TitleChanged: return "title-changed";
+    case HeavyScene::CloseUp: break;
+  }
+  return "closeup";
+}
 
 std::optional<HeavyScene> sceneNamed(const std::string& name) {
   for (const HeavyScene s : kHeavyScenes)
@@ -38,7 +45,13 @@ std::optional<HeavyScene> sceneNamed(const std::string& name) {
 }
 
 std::unique_ptr<DrawnGame> makeScene(HeavyScene scene, Size size) {
-  if (scene == HeavyScene::Title) return std::make_unique<DrawnGame>(size.width, size.height);
+  if (scene != HeavyScene::CloseUp) {
+    auto game = std::make_unique<DrawnGame>(size.width, size.height);
+    // The first frame sizes what the game makes; the change itself is not the figure.
+    game->frame();
+    if (scene == HeavyScene::TitleChanged) game->harness().advance(kStreetChangedMs);
+    return game;
+  }
   const std::vector<int> bar = fullBar();
   auto game = std::make_unique<DrawnGame>(size.width, size.height,
                                           std::map<std::string, StoreValue>{{"lastFrame", 4}, {"array", bar}});

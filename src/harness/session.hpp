@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 
 #include "game/game.hpp"
@@ -24,9 +23,12 @@ class Session {
     game.start();
   }
 
-  // Pictures read from files are made for the window's size, as the library's are.
+  // Pixels the game makes (pictures read from files, snowflakes) are made for the window's size,
+  // as the library's pictures are.
   void fitPicturesTo(PixelSize window) {
-    images.setVectorScale(std::max(window.width / runtime.stageWidth(), window.height / runtime.stageHeight()));
+    if (window.width <= 0 || window.height <= 0) return;
+    runtime.setPixelsPerUnit({window.width / runtime.stageWidth(), window.height / runtime.stageHeight()});
+    images.setVectorScale(runtime.pixelsPerUnit());
   }
 
   SdlImageLoader images;  // outlives the runtime that reads through it

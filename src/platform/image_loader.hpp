@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphics.hpp"
 #include "platform/image.hpp"
 
 namespace qs {
@@ -17,6 +18,9 @@ class ImageLoader {
   // A hint that this address will be loaded next: a loader may start on it in the background.
   virtual void prefetch(const std::string& /*address*/) {}
   [[nodiscard]] virtual std::string error() const = 0;
+  // Pixels per unit of its own size, on each axis, of the picture last loaded: a picture drawn
+  // from vectors may be made denser than one a unit.
+  [[nodiscard]] virtual Point pixelsPerUnit() const { return {1, 1}; }
 };
 
 }  // namespace qs

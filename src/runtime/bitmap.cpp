@@ -10,6 +10,9 @@ std::uint64_t nextSerial() {
 
 }  // namespace
 
-BitmapData::BitmapData(Image image) : image_(std::move(image)), serial_(nextSerial()) {}
+BitmapData::BitmapData(Image image, Point pixelsPerUnit)
+    : image_(std::move(image)),
+      pixelsPerUnit_(pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0 ? pixelsPerUnit : Point{1, 1}),
+      serial_(nextSerial()) {}
 
 }  // namespace qs

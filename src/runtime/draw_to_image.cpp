@@ -105,7 +105,10 @@ void drawImage(Image& target, const Image& source, const Affine& sourceToTarget,
 void drawToImage(Image& target, const DisplayObject& source, const Affine& toTarget, Rasterizer* rasterizer,
                  double alpha) {
   if (const auto* bitmap = source.as<Bitmap>()) {
-    if (bitmap->data()) drawImage(target, bitmap->data()->image(), toTarget, alpha);
+    if (const auto& data = bitmap->data()) {
+      const Point density = data->pixelsPerUnit();
+      drawImage(target, data->image(), toTarget * Affine{1 / density.x, 0, 0, 1 / density.y, 0, 0}, alpha);
+    }
     return;
   }
   if (const auto* picture = source.as<Picture>()) {

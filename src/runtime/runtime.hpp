@@ -36,6 +36,11 @@ class Runtime {
   [[nodiscard]] double stageWidth() const { return library_->stageWidth; }
   [[nodiscard]] double stageHeight() const { return library_->stageHeight; }
   [[nodiscard]] Rasterizer* rasterizer() const { return rasterizer_; }
+  // The pixels of the surface the stage is shown on, per stage unit on each axis: what pixels
+  // made for it (a flake, a picture read from a file) are made at, so that they are shown one
+  // to one. The stage's own size until whoever shows it tells.
+  [[nodiscard]] Point pixelsPerUnit() const { return pixelsPerUnit_; }
+  void setPixelsPerUnit(Point scale) { pixelsPerUnit_ = scale; }
   // Where pictures named by an address are read from; without one every such load fails.
   void setImageLoader(ImageLoader* images) { images_ = images; }
   [[nodiscard]] ImageLoader* imageLoader() const { return images_; }
@@ -129,6 +134,7 @@ class Runtime {
   const Library* library_;
   Rasterizer* rasterizer_;
   ImageLoader* images_ = nullptr;
+  Point pixelsPerUnit_{1, 1};
   BehaviourRegistry behaviours_;
   AppEvents app_;
   std::shared_ptr<Clip> root_;

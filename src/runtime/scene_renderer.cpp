@@ -229,10 +229,15 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
   auto [it, added] = cache_.try_emplace(std::move(key));
   if (!added) return it->second;
   ++counters_.bitmapsUploaded;
-  Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, 1.0);
-  const double padX = (image.width - data->width()) / 2.0, padY = (image.height - data->height()) / 2.0;
-  const Rect local{-padX, -padY, double(image.width), double(image.height)};
-  fill(it->second, std::move(image), local, TextureUse::Resampled);
+  const Point density = data->pixelsPerUnit();
+  Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, density.x);
+  const double padX = (image.width - data->image().width) / 2.0, padY = (image.height - data->image().height) / 2.0;
+  const Rect local{-padX / density.x, -padY / density.y, image.width / density.x, image.height / density.y};
+  // Pixels made at the surface's density land on it one to one.
+  const auto whole = [](double shown, int made) { return std::abs(shown - made) < 1; };
+  const bool oneToOne = whole(data->width() * deviceScale_.x, data->image().width) &&
+                        whole(data->height() * deviceScale_.y, data->image().height);
+  fill(it->second, std::move(image), local, oneToOne ? TextureUse::OneToOne : TextureUse::Resampled);
   return it->second;
 }
 

@@ -47,22 +47,25 @@ TEST_F(LoaderFiles, ReadsLocalAddressesOnlyAndSaysWhyOthersFail) {
   EXPECT_NE(loader.error().find("cannot read"), std::string::npos) << loader.error();
 }
 
-// A large window gets vector pictures made at its size, with the same edges in the same places;
-// a bitmap file has only the pixels it has.
-TEST_F(LoaderFiles, VectorPicturesAreMadeAtTheVectorScale) {
+// A large window gets vector pictures made once at its size on each axis, with the same edges in
+// the same places, and says how dense they are; a bitmap file has only the pixels it has.
+TEST_F(LoaderFiles, VectorPicturesAreMadeAtTheVectorScaleOfEachAxis) {
   SdlImageLoader loader;
-  loader.setVectorScale(2.5);
+  loader.setVectorScale({2.5, 2});
   const auto vector = loader.load(svg);
   ASSERT_TRUE(vector) << loader.error();
   EXPECT_EQ(vector->width, 100);
-  EXPECT_EQ(vector->height, 50);
-  EXPECT_EQ(vector->alphaAt(4, 4), 0);
-  EXPECT_EQ(vector->alphaAt(5, 5), 255);
-  EXPECT_EQ(vector->alphaAt(94, 44), 255);
-  EXPECT_EQ(vector->alphaAt(95, 45), 0);
+  EXPECT_EQ(vector->height, 40);
+  EXPECT_DOUBLE_EQ(loader.pixelsPerUnit().x, 2.5);
+  EXPECT_DOUBLE_EQ(loader.pixelsPerUnit().y, 2);
+  EXPECT_EQ(vector->alphaAt(4, 3), 0);
+  EXPECT_EQ(vector->alphaAt(5, 4), 255);
+  EXPECT_EQ(vector->alphaAt(94, 35), 255);
+  EXPECT_EQ(vector->alphaAt(95, 36), 0);
   const auto bitmap = loader.load(png);
   ASSERT_TRUE(bitmap) << loader.error();
   EXPECT_EQ(bitmap->width, 30);
+  EXPECT_DOUBLE_EQ(loader.pixelsPerUnit().x, 1);
 }
 
 // What was decoded ahead is what a load gives; a hint for another address, or one made before
@@ -78,7 +81,7 @@ TEST_F(LoaderFiles, APrefetchedPictureIsTheOneLoaded) {
   loader.prefetch(png);
   EXPECT_EQ(loader.load(svg)->width, 40);
   loader.prefetch(svg);
-  loader.setVectorScale(2);
+  loader.setVectorScale({2, 2});
   EXPECT_EQ(loader.load(svg)->width, 80);
   loader.prefetch("https://example.invalid/block.svg");
   EXPECT_FALSE(loader.load("https://example.invalid/block.svg"));

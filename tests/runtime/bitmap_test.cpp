@@ -55,6 +55,38 @@ TEST(Bitmaps, TheStageShowsBitmapsWherePlacedWithOneTextureForThePixelsTheyShare
   EXPECT_EQ(rt.hitTarget({110, 110}), nullptr) << "bitmaps take no pointer input";
 }
 
+// Pixels made twice as dense as the stage cover the same units, and a surface of that density
+// shows them one to one; drawn into an image they land where a bitmap one pixel a unit would.
+TEST(Bitmaps, DensePixelsCoverTheirSizeInUnits) {
+  Library lib;
+  lib.addClass(test::clipClass("Root", 1));
+  Runtime rt(lib, nullptr);
+  Clip* root = rt.start("Root");
+  Image pixels(20, 20);
+  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = pixels.rgba[i + 3] = 255;
+  pixels.rgba[(19 * 20 + 19) * 4 + 1] = 255;  // the last pixel yellow, to see it kept one to one
+  const auto dense = std::make_shared<BitmapData>(std::move(pixels), Point{2, 2});
+  auto shown = std::make_shared<Bitmap>(rt, dense);
+  shown->x = 100;
+  shown->y = 50;
+  root->addChild(shown);
+  EXPECT_DOUBLE_EQ(shown->localBounds().width, 10);
+  OffscreenGraphics canvas(1600, 960);
+  SdlRasterizer rasterizer;
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer);
+  renderer.render();
+  const Image shot = canvas.graphics().readPixels();
+  EXPECT_EQ(pixelAt(shot, 200, 100).r, 255);
+  EXPECT_EQ(pixelAt(shot, 219, 119).g, 255) << "its last pixel on the surface's";
+  EXPECT_EQ(pixelAt(shot, 218, 118).g, 0);
+  EXPECT_EQ(pixelAt(shot, 220, 120).r, 0);
+
+  Image target(20, 20);
+  drawToImage(target, *shown, {1, 0, 0, 1, 0, 0}, nullptr);
+  EXPECT_EQ(pixelAt(target, 9, 9).a, 255);
+  EXPECT_EQ(pixelAt(target, 10, 10).a, 0);
+}
+
 TEST(DrawToImage, ChildrenLandWherePlacedFadedByTheirAlphaOverWhatIsThere) {
   Library lib;
   Runtime rt(lib, nullptr);

@@ -96,6 +96,29 @@ TEST_F(SnowTest, TheDepthTableSizesBlursAndDrawsEachLayersFlakesOnce) {
   EXPECT_EQ(pixelAt(nearest, 0, 0).a, 0);
 }
 
+// On a surface stretched to 1920x1080 the nearest flakes are drawn at 2.4 x 2.25 pixels a unit:
+// made there, each lands on whole pixels one to one, and still covers the same units.
+TEST_F(SnowTest, FlakesAreMadeAgainAtTheDensityOfTheSurfaceTheyAreShownOn) {
+  build();
+  const auto atStageSize = snow->layer(0).children().front()->as<Bitmap>()->data();
+  rt.setPixelsPerUnit({2.4, 2.25});
+  frames(1);
+  for (const auto& [depth, units] : std::vector<std::pair<int, int>>{{0, 22}, {31, 12}}) {
+    SCOPED_TRACE(depth);
+    const auto& flakes = snow->layer(depth).children();
+    const auto& made = flakes.front()->as<Bitmap>()->data();
+    EXPECT_EQ(made->image().width, std::lround(units * 2.4));
+    EXPECT_EQ(made->image().height, std::lround(units * 2.25));
+    EXPECT_NEAR(made->width(), units, 1e-9);
+    EXPECT_NEAR(made->height(), units, 1e-9);
+    for (const auto& f : flakes) EXPECT_EQ(f->as<Bitmap>()->data(), made) << "still one picture a layer";
+  }
+  EXPECT_NE(snow->layer(0).children().front()->as<Bitmap>()->data(), atStageSize);
+  const Image& nearest = snow->layer(0).children().front()->as<Bitmap>()->data()->image();
+  EXPECT_GT(pixelAt(nearest, nearest.width / 2, nearest.height / 2).a, 100) << "the disc is in the middle";
+  EXPECT_EQ(pixelAt(nearest, 0, 0).a, 0);
+}
+
 TEST_F(SnowTest, FlakesPerLayerAreOneMoreThanAThirtySecondOfThoseWanted) {
   const std::pair<int, int> cases[] = {{0, 1}, {31, 1}, {64, 3}, {1024, 33}};
   for (const auto& [wanted, perLayer] : cases) {
@@ -256,6 +279,26 @@ TEST_F(SnowTest, AnImageThatFailsToLoadLeavesThePreviousBackgroundUntilTheNextEn
   ASSERT_EQ(images.requests.size(), 3u);
   EXPECT_EQ(pixelAt(background->data()->image(), 400, 240).r, 255) << "still red under the blue";
   EXPECT_EQ(pixelAt(snow->shownImage()->data()->image(), 400, 240).b, 255);
+}
+
+// The picture that is replaced stays under the next one while it fades in: an opaque one as it
+// is, with no copy; one that shows what is under it, flattened onto that at the surface's density.
+TEST_F(SnowTest, TheShownImageStaysUnderTheNextAsItIsOrFlattenedWhenItIsSeeThrough) {
+  images.images["red.png"] = filled(800, 480, {255, 0, 0, 255});
+  images.images["clear.png"] = filled(800, 480, {0, 0, 255, 0});
+  images.images["blue.png"] = filled(800, 480, {0, 0, 255, 255});
+  snow->load({{"red.png", "4", "", ""}, {"clear.png", "4", "", ""}, {"blue.png", "4", "", ""}});
+  rt.setPixelsPerUnit({2, 1.5});
+  const auto red = snow->shownImage()->data();
+  frames(122);
+  EXPECT_EQ(snow->backgroundBitmap()->data(), red) << "the opaque red picture itself";
+  frames(121);
+  const auto& flattened = snow->backgroundBitmap()->data();
+  ASSERT_TRUE(flattened);
+  EXPECT_EQ(flattened->image().width, 1600);
+  EXPECT_EQ(flattened->image().height, 720);
+  EXPECT_DOUBLE_EQ(flattened->width(), 800);
+  EXPECT_EQ(pixelAt(flattened->image(), 800, 360).r, 255) << "the red shows through the clear picture";
 }
 
 TEST(SnowShapes, FlakesAreDrawnWithTheNamedPicturesAndADiscForANameNotFound) {

@@ -359,7 +359,11 @@ def draw_street(name, sky_top, sky_low, lit, stars, haze, seed):
     g = Gradients()
     rng = random.Random(seed)
     night = stars > 0
-    body = [rect(0, 0, STAGE_W, 340, g.linear(0, 0, 0, 340, [(0, sky_top, 1), (1, sky_low, 1)]))]
+    # An opaque ground under everything: where two bands meet between pixel rows, as they do at
+    # most window sizes, the row they share still comes out opaque, and the picture is drawn as
+    # a plain copy instead of being blended.
+    body = [rect(0, 0, STAGE_W, STAGE_H, NIGHT),
+            rect(0, 0, STAGE_W, 340, g.linear(0, 0, 0, 340, [(0, sky_top, 1), (1, sky_low, 1)]))]
     for _ in range(stars):
         body.append(circle(rng.uniform(0, STAGE_W), rng.uniform(0, 180), rng.choice([0.8, 1.0, 1.4]), CREAM,
                            opacity=round(rng.uniform(0.3, 0.8), 2)))

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/surface_image.hpp"
+#include "platform/svg_root.hpp"
 
 namespace qs {
 namespace {
 
-constexpr double kLargestScale = 8;
+// A picture made for a window far from the stage's size still stays within reason.
+constexpr double kSmallestScale = 0.125, kLargestScale = 8;
 
 // "file:///a/b.png" and "file:/a/b.png" name the same file as "/a/b.png"; a path without a
 // scheme is taken as it stands. Nullopt for any other scheme.
@@ -29,17 +34,16 @@ std::optional<std::string> localPath(std::string_view address) {
   return std::string(address);
 }
 
-// A vector picture read again at a larger size; nothing for any other kind, or on failure.
-SDL_Surface* scaledVector(const std::string& path, const SDL_Surface& ownSize, double scale) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  SDL_Surface* scaled = nullptr;
-  if (IMG_isSVG(file)) {
-    scaled = IMG_LoadSizedSVG_RW(file, static_cast<int>(std::lround(ownSize.w * scale)),
-                                 static_cast<int>(std::lround(ownSize.h * scale)));
-  }
-  SDL_RWclose(file);
-  return scaled;
+std::optional<std::string> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+double axisScale(double scale) {
+  return std::isfinite(scale) ? std::clamp(scale, kSmallestScale, kLargestScale) : 1.0;
 }
 
 }  // namespace
@@ -48,23 +52,28 @@ SdlImageLoader::~SdlImageLoader() {
   if (ahead_.valid()) ahead_.wait();
 }
 
-void SdlImageLoader::setVectorScale(double scale) {
-  vectorScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0, kLargestScale) : 1.0;
-}
+void SdlImageLoader::setVectorScale(Point scale) { vectorScale_ = {axisScale(scale.x), axisScale(scale.y)}; }
 
-SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, double scale) {
+SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, Point scale) {
   const auto path = localPath(address);
-  if (!path) return {std::nullopt, "'" + address + "' is not a local file"};
-  SDL_Surface* surface = IMG_Load(path->c_str());
-  if (surface == nullptr) return {std::nullopt, "cannot read '" + address + "': " + IMG_GetError()};
-  if (scale > 1) {
-    // Its own size comes first: the loader sizes a vector picture only by whole pixels.
-    if (SDL_Surface* scaled = scaledVector(*path, *surface, scale)) {
-      SDL_FreeSurface(surface);
-      surface = scaled;
-    }
+  if (!path) return {std::nullopt, {1, 1}, "'" + address + "' is not a local file"};
+  const std::optional<std::string> bytes = fileBytes(*path);
+  if (!bytes) return {std::nullopt, {1, 1}, "cannot read '" + address + "'"};
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (source == nullptr) return {std::nullopt, {1, 1}, "cannot read '" + address + "': " + SDL_GetError()};
+  // Vectors are drawn once, straight at the size they are shown.
+  if (const std::optional<Rect> box = IMG_isSVG(source) ? svgViewBox(*bytes) : std::nullopt) {
+    SDL_RWclose(source);
+    const int width = std::max(1, static_cast<int>(std::lround(box->width * scale.x)));
+    const int height = std::max(1, static_cast<int>(std::lround(box->height * scale.y)));
+    Decoded d{std::nullopt, {width / box->width, height / box->height}, {}};
+    d.image = rasterizeSvgPicture(*bytes, width, height, d.error);
+    if (!d.image) d.error = "cannot read '" + address + "': " + d.error;
+    return d;
   }
-  Decoded d{imageFromSurface(*surface), {}};
+  SDL_Surface* surface = IMG_Load_RW(source, 1);
+  if (surface == nullptr) return {std::nullopt, {1, 1}, "cannot read '" + address + "': " + IMG_GetError()};
+  Decoded d{imageFromSurface(*surface), {1, 1}, {}};
   SDL_FreeSurface(surface);
   if (!d.image) d.error = "cannot convert '" + address + "': " + SDL_GetError();
   return d;
@@ -72,7 +81,7 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, doubl
 
 void SdlImageLoader::prefetch(const std::string& address) {
   if (ahead_.valid()) {
-    if (prefetched_ == address && prefetchedScale_ == vectorScale_) return;
+    if (prefetchedAtThisScale(address)) return;
     ahead_.wait();
   }
   prefetched_ = address;
@@ -87,13 +96,14 @@ void SdlImageLoader::prefetch(const std::string& address) {
 
 std::optional<Image> SdlImageLoader::load(const std::string& address) {
   Decoded d;
-  if (ahead_.valid() && prefetched_ == address && prefetchedScale_ == vectorScale_) {
+  if (ahead_.valid() && prefetchedAtThisScale(address)) {
     d = ahead_.get();
   } else {
     if (ahead_.valid()) ahead_.wait();
     d = decode(address, vectorScale_);
   }
   error_ = std::move(d.error);
+  pixelsPerUnit_ = d.pixelsPerUnit;
   return std::move(d.image);
 }
 

@@ -8,9 +8,9 @@
 namespace qs {
 
 // Any picture SDL_image reads (PNG, JPEG, SVG), for the window and for headless runs alike: it
-// needs no display. A picture drawn from vectors is made at its own size times the vector
-// scale, so that a large window shows it sharp. A prefetched picture is decoded on a thread of
-// its own, and its load takes the result.
+// needs no display. A picture drawn from vectors is made once, at its own size (its view box)
+// times the vector scale on each axis, so that a large window shows it sharp and unstretched.
+// A prefetched picture is decoded on a thread of its own, and its load takes the result.
 class SdlImageLoader final : public ImageLoader {
  public:
   SdlImageLoader() = default;
@@ -21,25 +21,31 @@ class SdlImageLoader final : public ImageLoader {
   std::optional<Image> load(const std::string& address) override;
   void prefetch(const std::string& address) override;
   [[nodiscard]] std::string error() const override { return error_; }
+  [[nodiscard]] Point pixelsPerUnit() const override { return pixelsPerUnit_; }
   // Waits until a picture decoded ahead is done, so that no decoding is under way: a copy of the
   // process made by fork has no thread to finish it.
   void finishDecoding() {
     if (ahead_.valid()) ahead_.wait();
   }
-  // Pixels a vector picture gets per unit of its own size; 1 until set.
-  void setVectorScale(double scale);
+  // Pixels a vector picture gets per unit of its own size, on each axis; 1 until set.
+  void setVectorScale(Point scale);
 
  private:
   struct Decoded {
     std::optional<Image> image;
+    Point pixelsPerUnit{1, 1};
     std::string error;
   };
-  static Decoded decode(const std::string& address, double scale);
+  static Decoded decode(const std::string& address, Point scale);
+  [[nodiscard]] bool prefetchedAtThisScale(const std::string& address) const {
+    return prefetched_ == address && prefetchedScale_.x == vectorScale_.x && prefetchedScale_.y == vectorScale_.y;
+  }
 
-  double vectorScale_ = 1;
+  Point vectorScale_{1, 1};
   std::string error_;
+  Point pixelsPerUnit_{1, 1};
   std::string prefetched_;  // the address being decoded ahead, at the scale below
-  double prefetchedScale_ = 1;
+  Point prefetchedScale_{1, 1};
   std::future<Decoded> ahead_;
 };
 

@@ -69,9 +69,13 @@ SdlRasterizer::~SdlRasterizer() {
 std::string SdlRasterizer::error() const { return lastError(); }
 
 std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int width, int height) {
-  lastError().clear();
+  return rasterizeSvgPicture(svgText, width, height, lastError());
+}
+
+std::optional<Image> rasterizeSvgPicture(std::string_view svgText, int width, int height, std::string& whyNot) {
+  whyNot.clear();
   if (width <= 0 || height <= 0) {
-    lastError() = "picture size must be positive, not " + std::to_string(width) + "x" +
+    whyNot = "picture size must be positive, not " + std::to_string(width) + "x" +
              std::to_string(height);
     return std::nullopt;
   }
@@ -79,7 +83,7 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   // text with no picture in it makes the loader leak. Only a file that closes its root counts.
   if (svgText.find("<svg") == std::string_view::npos ||
       svgText.find("</svg>") == std::string_view::npos) {
-    lastError() = "not a whole SVG picture";
+    whyNot = "not a whole SVG picture";
     return std::nullopt;
   }
   // Left to itself the loader keeps the picture's own proportions; framed on its view box at the
@@ -92,7 +96,7 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   SDL_Surface* surface = source != nullptr ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
   if (source != nullptr) SDL_RWclose(source);
   if (surface == nullptr) {
-    lastError() = std::string("cannot read the picture: ") + IMG_GetError();
+    whyNot = std::string("cannot read the picture: ") + IMG_GetError();
     return std::nullopt;
   }
   if (surface->w != width || surface->h != height) {
@@ -109,7 +113,7 @@ std::optional<Image> SdlRasterizer::rasterizeSvg(std::string_view svgText, int w
   }
   std::optional<Image> image = surface != nullptr ? imageFromSurface(*surface) : std::nullopt;
   if (surface != nullptr) SDL_FreeSurface(surface);
-  if (!image) lastError() = std::string("cannot convert the picture: ") + SDL_GetError();
+  if (!image) whyNot = std::string("cannot convert the picture: ") + SDL_GetError();
   return image;
 }
 

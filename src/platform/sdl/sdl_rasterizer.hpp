@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/rasterizer.hpp"
 
@@ -25,5 +26,9 @@ class SdlRasterizer final : public Rasterizer {
   struct FontCache;
   std::unique_ptr<FontCache> fonts_;
 };
+
+// A picture from SVG text at width x height pixels, its view box stretched onto them, as the
+// rasterizer makes it; nothing on failure, with the reason in `whyNot`. Safe on any thread.
+std::optional<Image> rasterizeSvgPicture(std::string_view svgText, int width, int height, std::string& whyNot);
 
 }  // namespace qs

@@ -27,14 +27,16 @@ std::optional<double> number(const std::string& text) {
   return value;
 }
 
-void drawDisc(Image& img, double cx, double cy, double radius) {
+// A disc of the stage is an ellipse on a surface stretched more on one axis than the other.
+void drawDisc(Image& img, double cx, double cy, double radiusX, double radiusY) {
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       int inside = 0;
       for (int j = 0; j < kDiscSamples; ++j)
         for (int i = 0; i < kDiscSamples; ++i) {
-          const double dx = x + (i + 0.5) / kDiscSamples - cx, dy = y + (j + 0.5) / kDiscSamples - cy;
-          inside += dx * dx + dy * dy <= radius * radius;
+          const double dx = (x + (i + 0.5) / kDiscSamples - cx) / radiusX;
+          const double dy = (y + (j + 0.5) / kDiscSamples - cy) / radiusY;
+          inside += dx * dx + dy * dy <= 1;
         }
       if (inside == 0) continue;
       std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
@@ -106,7 +108,7 @@ void SnowEffect::build() {
   backgroundHolder_->addChild(backgroundBitmap_);
   addChild(backgroundHolder_);
   numOfFlakes_ = 1 + std::max(numOfFlakes_, 0) / kLayers;
-  const std::vector<Shape> shapes = resolveShapes();
+  shapes_ = resolveShapes();
   flakes_ = std::make_shared<Container>(runtime());
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   layers_.resize(kLayers);
@@ -116,21 +118,31 @@ void SnowEffect::build() {
     // Nearer layers cover farther ones.
     flakes_->addChildAt(layer.flakes, 0);
     layer.size = flakeSize(d);
-    const double blur = flakeBlur(d, blurCoeff_);
-    std::vector<std::shared_ptr<const BitmapData>> pictures;
-    for (const Shape& shape : shapes) pictures.push_back(flakePicture(shape, layer.size, blur));
     for (int i = 0; i < numOfFlakes_; ++i) {
-      auto flake = std::make_shared<Bitmap>(runtime(), pictures[static_cast<std::size_t>(i) % pictures.size()]);
+      auto flake = std::make_shared<Bitmap>(runtime());
       flake->x = unit(random_) * size_.width;
       flake->y = unit(random_) * size_.height;
       layer.drifts.push_back(layer.size * (2 * unit(random_) - 1));
       layer.flakes->addChild(std::move(flake));
     }
   }
+  makeFlakePictures();
   flakes_->mouseEnabled = false;
   flakes_->mouseChildren = false;
   addChild(flakes_);
   runtime().onEnterFrame(*this, [this] { update(); });
+}
+
+void SnowEffect::makeFlakePictures() {
+  flakesMadeAt_ = runtime().pixelsPerUnit();
+  for (int d = 0; d < kLayers; ++d) {
+    const Layer& layer = layers_[static_cast<std::size_t>(d)];
+    const double blur = flakeBlur(d, blurCoeff_);
+    std::vector<std::shared_ptr<const BitmapData>> pictures;
+    for (const Shape& shape : shapes_) pictures.push_back(flakePicture(shape, layer.size, blur, flakesMadeAt_));
+    const auto& flakes = layer.flakes->children();
+    for (std::size_t i = 0; i < flakes.size(); ++i) flakes[i]->as<Bitmap>()->setData(pictures[i % pictures.size()]);
+  }
 }
 
 std::vector<SnowEffect::Shape> SnowEffect::resolveShapes() {
@@ -154,14 +166,24 @@ std::vector<SnowEffect::Shape> SnowEffect::resolveShapes() {
   return shapes;
 }
 
-std::shared_ptr<const BitmapData> SnowEffect::flakePicture(const Shape& shape, double size, double blur) const {
+// A flake's picture covers the same units at every density, and whole pixels of it, so that it
+// lands on the surface one to one.
+std::shared_ptr<const BitmapData> SnowEffect::flakePicture(const Shape& shape, double size, double blur,
+                                                           Point density) const {
   const double w = shape.bounds.width, h = shape.bounds.height, scale = size / 6;
-  const int pw = 1 + static_cast<int>(2 * blur + w), ph = 1 + static_cast<int>(2 * blur + h);
+  const int unitsWide = 1 + static_cast<int>(2 * blur + w), unitsHigh = 1 + static_cast<int>(2 * blur + h);
+  const int pw = std::max(1, static_cast<int>(std::lround(unitsWide * density.x)));
+  const int ph = std::max(1, static_cast<int>(std::lround(unitsHigh * density.y)));
+  const Point exact{double(pw) / unitsWide, double(ph) / unitsHigh};
   Image img(pw, ph);
-  const double ox = blur + w / 2, oy = blur + h / 2;
-  if (shape.object) drawToImage(img, *shape.object, {scale, 0, 0, scale, ox, oy}, runtime().rasterizer());
-  else drawDisc(img, ox, oy, kDefaultRadius * scale);
-  return std::make_shared<BitmapData>(cropCentre(applyFilters(img, {Filter::blur(blur, blur)}, 1.0), pw, ph));
+  const double ox = (blur + w / 2) * exact.x, oy = (blur + h / 2) * exact.y;
+  if (shape.object) {
+    drawToImage(img, *shape.object, {scale * exact.x, 0, 0, scale * exact.y, ox, oy}, runtime().rasterizer());
+  } else {
+    drawDisc(img, ox, oy, kDefaultRadius * scale * exact.x, kDefaultRadius * scale * exact.y);
+  }
+  const Filter soften = Filter::blur(blur, blur * exact.y / exact.x);
+  return std::make_shared<BitmapData>(cropCentre(applyFilters(img, {soften}, exact.x), pw, ph), exact);
 }
 
 void SnowEffect::update() {
@@ -170,16 +192,15 @@ void SnowEffect::update() {
     const double t = static_cast<double>(easedFrames_) / kEasingFrames;
     for (Eased* e : {&wind_, &gravity_}) e->now = e->from + (e->target - e->from) * t;
   }
+  if (const Point density = runtime().pixelsPerUnit(); density.x != flakesMadeAt_.x || density.y != flakesMadeAt_.y)
+    makeFlakePictures();
   double rx = 1, ry = 1;
   if (askedSize_ != size_) {
     rx = size_.width > 0 ? askedSize_.width / size_.width : 1;
     ry = size_.height > 0 ? askedSize_.height / size_.height : 1;
     size_ = askedSize_;
-    coverFit();
-    if (fade_ >= 0 && backgroundBitmap_->data() && backgroundBitmap_->data()->width() > 0) {
-      backgroundBitmap_->scaleX = size_.width / backgroundBitmap_->data()->width();
-      backgroundBitmap_->scaleY = size_.height / backgroundBitmap_->data()->height();
-    }
+    if (image_) coverFit(*image_);
+    coverFit(*backgroundBitmap_);
     parity_ = false;  // so every layer moves, and every flake is rescaled
   }
   if (fade_ >= 0) {
@@ -253,34 +274,45 @@ void SnowEffect::load() {
     return;
   }
   if (flakes_->parent() != this) addChild(flakes_);
-  image_->setData(std::make_shared<BitmapData>(std::move(*loaded)));
+  image_->setData(std::make_shared<BitmapData>(std::move(*loaded), images->pixelsPerUnit()));
   image_->alpha = 0;
   fade_ = frameCount(fps * transitionDuration_);
-  coverFit();
+  coverFit(*image_);
 }
 
-// The next image fades in over a copy of this one, which also stays in place if it fails.
+// The next image fades in over this one, which also stays in place if it fails. An opaque one
+// covers all that was under it and is kept as it is; one that lets the background through is
+// flattened onto it, at the surface's density.
 void SnowEffect::keepShownImageAsBackground() {
-  const int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
-  const auto& kept = backgroundBitmap_->data();
-  Image pixels = kept && kept->width() == w && kept->height() == h ? kept->image() : opaqueWhite(w, h);
-  if (const auto& shown = image_->data()) {
-    const double sx = image_->scaleX, sy = image_->scaleY;
-    drawImage(pixels, shown->image(),
-              {sx, 0, 0, sy, (size_.width - shown->width() * sx) / 2, (size_.height - shown->height() * sy) / 2});
+  const std::shared_ptr<const BitmapData> shown = image_->data();
+  if (!shown) return;
+  if (shown->image().opaque()) {
+    backgroundBitmap_->setData(shown);
+    coverFit(*backgroundBitmap_);
+  } else {
+    const Point density = runtime().pixelsPerUnit();
+    const int w = std::max(1, static_cast<int>(std::lround(size_.width * density.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(size_.height * density.y)));
+    const Point exact{w / std::max(size_.width, 1.0), h / std::max(size_.height, 1.0)};
+    Image pixels = opaqueWhite(w, h);
+    for (const Bitmap* layer : {backgroundBitmap_.get(), image_.get()})
+      drawToImage(pixels, *layer, Affine{exact.x, 0, 0, exact.y, 0, 0} * layer->localTransform(), nullptr);
+    backgroundBitmap_->setData(std::make_shared<BitmapData>(std::move(pixels), exact));
+    backgroundBitmap_->x = backgroundBitmap_->y = 0;
+    backgroundBitmap_->scaleX = backgroundBitmap_->scaleY = 1;
   }
-  backgroundBitmap_->setData(std::make_shared<BitmapData>(std::move(pixels)));
-  backgroundBitmap_->scaleX = backgroundBitmap_->scaleY = 1;
   image_->setData(nullptr);
 }
 
-void SnowEffect::coverFit() {
-  if (!image_ || !image_->data() || image_->data()->width() <= 0 || image_->data()->height() <= 0) return;
-  const double w = image_->data()->width(), h = image_->data()->height();
+// Scaled alike on both axes to cover the whole effect, and centred.
+void SnowEffect::coverFit(Bitmap& bitmap) const {
+  const auto& data = bitmap.data();
+  if (!data || data->width() <= 0 || data->height() <= 0) return;
+  const double w = data->width(), h = data->height();
   const double scale = std::max(size_.width / w, size_.height / h);
-  image_->scaleX = image_->scaleY = scale;
-  image_->x = (size_.width - w * scale) / 2;
-  image_->y = (size_.height - h * scale) / 2;
+  bitmap.scaleX = bitmap.scaleY = scale;
+  bitmap.x = (size_.width - w * scale) / 2;
+  bitmap.y = (size_.height - h * scale) / 2;
 }
 
 }  // namespace qs

@@ -101,11 +101,14 @@ class SnowEffect : public Container {
 
   void build();
   [[nodiscard]] std::vector<Shape> resolveShapes();
-  [[nodiscard]] std::shared_ptr<const BitmapData> flakePicture(const Shape& shape, double size, double blur) const;
+  // Every layer's flakes drawn anew at the surface's density.
+  void makeFlakePictures();
+  [[nodiscard]] std::shared_ptr<const BitmapData> flakePicture(const Shape& shape, double size, double blur,
+                                                               Point density) const;
   void update();
   void moveFlakes(double rx, double ry);
   void keepShownImageAsBackground();
-  void coverFit();
+  void coverFit(Bitmap& bitmap) const;
   void restartEasing();
 
   std::mt19937 random_;
@@ -127,6 +130,8 @@ class SnowEffect : public Container {
   std::shared_ptr<Bitmap> image_;
   std::shared_ptr<Container> flakes_;
   std::vector<Layer> layers_;
+  std::vector<Shape> shapes_;
+  Point flakesMadeAt_{0, 0};  // the density of the flakes' pictures
 };
 
 }  // namespace qs
