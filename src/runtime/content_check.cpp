@@ -86,10 +86,37 @@ Rect boundsOf(const Library& library, const ClipClass& cls, int frame, int depth
   return r;
 }
 
+Rect textsOf(const Library& library, const ClipClass& cls, int depth);
+
+// The text a placed child can show on a frame of its holder: its own field, or every field a
+// clip holds on any of its frames, since code may send it to any of them.
+Rect childTextsAt(const Library& library, const ChildDef& c, int frame, int depth) {
+  if (!c.covers(frame)) return {};
+  const Placement p = c.placementAt(frame);
+  if (!p.visible) return {};
+  Rect own;
+  if (c.kind == ChildDef::Kind::Text) own = {0, 0, c.text.width, c.text.height};
+  if (c.kind == ChildDef::Kind::Clip)
+    if (const ClipClass* inner = library.findClass(c.ref)) own = textsOf(library, *inner, depth + 1);
+  return Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation).mapRect(own);
+}
+
+Rect textsOf(const Library& library, const ClipClass& cls, int depth) {
+  Rect r;
+  if (depth > 32) return r;
+  for (int frame = 1; frame <= cls.frames; ++frame)
+    for (const ChildDef& c : cls.children) r = r.united(childTextsAt(library, c, frame, depth));
+  return r;
+}
+
 }  // namespace
 
 Rect childBounds(const Library& library, const ChildDef& child, int frame) {
   return childBoundsAt(library, child, frame, 0);
+}
+
+Rect childTextBounds(const Library& library, const ChildDef& child, int frame) {
+  return childTextsAt(library, child, frame, 0);
 }
 
 Rect classBounds(const Library& library, const std::string& className, int frame) {

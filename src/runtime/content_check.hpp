@@ -42,6 +42,9 @@ Rect classBounds(const Library& library, const std::string& className, int frame
 // What one placed child draws on a frame of its holder, in the holder's coordinates; empty
 // when it is not shown there.
 Rect childBounds(const Library& library, const ChildDef& child, int frame);
+// Where one placed child can show text on a frame of its holder, on any of its own frames, in
+// the holder's coordinates; empty when it holds no text field.
+Rect childTextBounds(const Library& library, const ChildDef& child, int frame);
 // The placement of a named child on a frame, if the class holds it there.
 const ChildDef* childOn(const ClipClass& cls, const std::string& name, int frame);
 

@@ -51,5 +51,48 @@ TEST_P(LostContent, IsReportedByTheValidator) {
 INSTANTIATE_TEST_SUITE_P(Each, LostContent, ::testing::ValuesIn(kLostChildren),
                          [](const auto& param) { return std::string(param.param.what); });
 
+ChildDef strayText(int from, int to) {
+  ChildDef text;
+  text.kind = ChildDef::Kind::Text;
+  text.text.width = 200;
+  text.text.height = 30;
+  text.from = from;
+  text.to = to;
+  text.keys.push_back({});
+  text.keys.front().frame = from;
+  return text;
+}
+
+// A text over the middle of the stage in every view, above the layer: alone, or shown by a
+// clip on a frame of its own other than its first, as a caption is.
+TEST(LabelOverPanel, IsReportedByTheValidator) {
+  std::vector<std::string> problems;
+  Library library = Library::load(QS_DEFAULT_ASSETS, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ClipClass caption;
+  caption.name = "StrayCaption";
+  caption.frames = 3;
+  caption.children.push_back(strayText(2, 2));
+  library.addClass(std::move(caption));
+  for (const bool nested : {false, true}) {
+    ClipClass main = *library.findClass("Ads");
+    ChildDef label = strayText(4, 13);
+    if (nested) {
+      label.kind = ChildDef::Kind::Clip;
+      label.ref = "StrayCaption";
+    }
+    label.name = "stray";
+    label.keys.front().placement.x = 300;
+    label.keys.front().placement.y = 200;
+    main.children.push_back(label);
+    Library damaged = library;
+    damaged.addClass(std::move(main));
+    problems = game::contentProblems(damaged);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "Symbol5_66 m1 (Symbol1_67): stray shows text over its open panel"),
+              problems.end())
+        << (nested ? "in a clip: " : "alone: ") << (problems.empty() ? "no problem found" : problems.front());
+  }
+}
+
 }  // namespace
 }  // namespace qs

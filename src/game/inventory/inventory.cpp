@@ -54,7 +54,7 @@ Clip* Inventory::icon(int id) const { return childClip(strip(), "md" + std::to_s
 Clip* Inventory::marker(std::size_t k) const { return childClip(strip(), "nn" + std::to_string(k)); }
 
 void Inventory::showCaption(int frame) const {
-  if (Clip* caption = game_.main().controlClip("ntxt")) caption->gotoAndStop(frame);
+  if (Clip* caption = game_.main().controlClip(screen::kCaption)) caption->gotoAndStop(frame);
 }
 
 void Inventory::clearMarkers() const {

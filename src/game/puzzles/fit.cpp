@@ -32,8 +32,8 @@ const FitRow kFitRows[] = {
 };
 
 constexpr const char* kDown = "on_downs";
-// How far a tapped sideways part starts along its way before it runs back.
-constexpr double kSlideHint = -18;
+// How far a tapped part starts towards where it goes before it runs back.
+constexpr double kSlideHint = 18;
 // A release this close to where the part rests was a tap, not a drag.
 constexpr double kTapSlack = 2;
 
@@ -143,6 +143,16 @@ void FitPuzzle::onMov(Point stage) {
   if (!row_.sideways) dclip_->clip->y = at.y + grab_.y;
 }
 
+Point FitPuzzle::hintTowards(const DisplayObject& part, const DisplayObject& probe, const DisplayObject& target) const {
+  // The probe is the part itself or one of its children.
+  const Point from = &probe == &part ? Point{part.x, part.y} : Point{part.x + probe.x, part.y + probe.y};
+  const double dx = target.x - from.x;
+  const double dy = row_.sideways ? 0 : target.y - from.y;
+  const double length = std::hypot(dx, dy);
+  if (length < 1) return {};
+  return {dx / length * kSlideHint, dy / length * kSlideHint};
+}
+
 DisplayObject* FitPuzzle::probeOf(DisplayObject& part, const std::string& name) const {
   if (name.empty()) return &part;
   auto* container = part.as<Container>();
@@ -169,7 +179,7 @@ void FitPuzzle::on_ups() {
   if (!probe || !target || !pixelsOverlap(*probe, *target)) {
     const bool tapped = std::abs(part.x - dclip_->vx) < kTapSlack && std::abs(part.y - dclip_->vy) < kTapSlack;
     putBack();
-    if (tapped && row_.sideways) answerSlide(game_, part, kSlideHint);
+    if (tapped && probe && target) answerSlide(game_, part, hintTowards(part, *probe, *target));
     return;
   }
   if (row_.outcome == FitOutcome::OpenTheWay) {

@@ -73,6 +73,9 @@ class FitPuzzle : public Behaviour {
   void putBack();
   void endDrag();
   [[nodiscard]] DisplayObject* probeOf(DisplayObject& part, const std::string& name) const;
+  // Where a tapped part starts, the way its probe goes to the target.
+  [[nodiscard]] Point hintTowards(const DisplayObject& part, const DisplayObject& probe,
+                                  const DisplayObject& target) const;
   [[nodiscard]] Part* partOf(const DisplayObject* clip);
   [[nodiscard]] std::string key(const char* what) const;
 

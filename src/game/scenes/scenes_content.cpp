@@ -3,6 +3,7 @@
 #include "game/content_requirements.hpp"
 #include "game/scenes/closeup_table.hpp"
 #include "game/scenes/layer_table.hpp"
+#include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
 namespace {
@@ -49,6 +50,28 @@ void panelFrameProblems(const Library& library, const std::string& where, const 
                            std::to_string(drawn.y - edge.y) + ", " +
                            std::to_string(edge.x + edge.width - drawn.x - drawn.width) + ", " +
                            std::to_string(edge.y + edge.height - drawn.y - drawn.height) + " inside)");
+    }
+  }
+}
+
+// Text drawn over an open panel reads as part of it: every text the main timeline shows above
+// the view's layer must stand clear of its panels, but for the caption, which code hides while
+// a close-up is open. `panel` is where the panel settles in the layer.
+void labelProblems(const Library& library, const std::string& layerClass, const std::string& where,
+                   const Rect& panel, std::vector<std::string>& problems) {
+  const ClipClass* main = library.findClass("Ads");
+  if (!main) return;
+  for (int frame = screen::kFirstView; frame <= screen::kLastView; ++frame) {
+    const ChildDef* layer = childOn(*main, "layer", frame);
+    if (!layer || layer->ref != layerClass) continue;
+    const Placement at = layer->placementAt(frame);
+    const Rect onStage{panel.x + at.x, panel.y + at.y, panel.width, panel.height};
+    bool above = false;
+    for (const ChildDef& c : main->children) {
+      if (&c == layer) above = true;
+      if (!above || &c == layer || c.name == screen::kCaption) continue;
+      if (childTextBounds(library, c, frame).intersects(onStage))
+        problems.push_back(where + ": " + (c.name.empty() ? c.ref : c.name) + " shows text over its open panel");
     }
   }
 }
@@ -106,6 +129,7 @@ std::vector<std::string> scenePlacementProblems(const Library& library) {
         problems.push_back(where + ": its open panel lies outside the stage (" + std::to_string(onStage.x) + ", " +
                            std::to_string(onStage.y) + ", " + std::to_string(onStage.width) + " x " +
                            std::to_string(onStage.height) + ")");
+      labelProblems(library, layer.className, where, onStage, problems);
     }
   }
   return problems;

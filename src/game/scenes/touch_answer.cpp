@@ -46,14 +46,15 @@ void answerNo(Game& game, DisplayObject& thing) {
   swing(game, thing.weak_from_this(), thing.x, 0);
 }
 
-void answerSlide(Game& game, DisplayObject& thing, double dx) {
+void answerSlide(Game& game, DisplayObject& thing, Point by) {
   if (busy(game, thing)) return;
-  const double restX = thing.x;
+  const Point rest{thing.x, thing.y};
   auto weak = thing.weak_from_this();
-  game.runtime.tween(thing.shared_from_this(), {.x = restX + dx}, kSlideOutMs, Ease::QuadOut, [&game, weak, restX] {
-    if (auto still = weak.lock(); still && !busy(game, *still))
-      game.runtime.tween(still, {.x = restX}, kSlideBackMs, Ease::BackOut);
-  });
+  game.runtime.tween(thing.shared_from_this(), {.x = rest.x + by.x, .y = rest.y + by.y}, kSlideOutMs, Ease::QuadOut,
+                     [&game, weak, rest] {
+                       if (auto still = weak.lock(); still && !busy(game, *still))
+                         game.runtime.tween(still, {.x = rest.x, .y = rest.y}, kSlideBackMs, Ease::BackOut);
+                     });
 }
 
 }  // namespace qs::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/geometry.hpp"
+
 namespace qs {
 class DisplayObject;
 }
@@ -18,8 +20,8 @@ void answerPress(Game& game, DisplayObject& control);
 // thing shakes, with a dull knock.
 void answerNo(Game& game, DisplayObject& thing);
 
-// A tap on a thing that moves only when dragged: it starts along its way by `dx` and runs
-// back, so a hand that only taps learns that it slides, and which way.
-void answerSlide(Game& game, DisplayObject& thing, double dx);
+// A tap on a thing that moves only when dragged: it starts along its way by `by` and runs
+// back, so a hand that only taps learns that it moves, and which way.
+void answerSlide(Game& game, DisplayObject& thing, Point by);
 
 }  // namespace qs::game

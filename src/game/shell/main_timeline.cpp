@@ -220,7 +220,7 @@ void MainTimeline::showArrivalArrows() {
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
   for (Arrow a : kArrows)
     if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
-  if (DisplayObject* caption = control("ntxt")) caption->visible = true;
+  if (DisplayObject* caption = control(screen::kCaption)) caption->visible = true;
 }
 
 void MainTimeline::hideArrows() {
@@ -228,7 +228,7 @@ void MainTimeline::hideArrows() {
   for (Arrow a : kArrows)
     if (DisplayObject* o = control(arrowName(a))) o->visible = false;
   // The caption stands where an open close-up's foot is; it would be read as part of it.
-  if (DisplayObject* caption = control("ntxt")) caption->visible = false;
+  if (DisplayObject* caption = control(screen::kCaption)) caption->visible = false;
 }
 
 void MainTimeline::move(Arrow arrow) {

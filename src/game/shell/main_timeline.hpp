@@ -26,6 +26,8 @@ inline constexpr const char* kTitleLabel = "playpage";
 inline constexpr const char* kInstructionsLabel = "instrcutionpage";
 inline constexpr const char* kMainViewLabel = "main";
 inline constexpr const char* kFinalLabel = "finalpages";
+// The held item's caption over the bar: the one text of the views that an open close-up hides.
+inline constexpr const char* kCaption = "ntxt";
 }  // namespace screen
 
 // The input lock's hold of the black cover that fades between the title pages and the game.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 
@@ -216,6 +217,21 @@ TEST_F(FitPuzzleTest, ATapOnTheGateStartsItAlongItsWayAndBackAndAGrabMeanwhileSt
   harness->advance(60);
   ASSERT_EQ(harness->drag("layer.gate.m1", "layer.gate.gg", "mm"), "");
   EXPECT_TRUE(vars().gate_moved) << "a grab during the hint takes the gate from where it rests";
+}
+
+TEST_F(FitPuzzleTest, ATapOnATraysPartStartsItTowardsTheSocketAndBack) {
+  continueWith({{"lastFrame", kCorridor}});
+  DisplayObject& part = at("layer.tray.m1");
+  const DisplayObject& socket = at("layer.tray.ff");
+  const Point rest{part.x, part.y};
+  const auto toSocket = [&] { return std::hypot(socket.x - part.x, socket.y - part.y); };
+  const double away = toSocket();
+  ASSERT_EQ(harness->tap("layer.tray.m1"), "");
+  harness->advance(100);
+  EXPECT_LT(toSocket(), away - 5) << "the tapped part starts towards its socket";
+  harness->advance(600);
+  EXPECT_TRUE(lies("layer.tray.m1", rest));
+  EXPECT_EQ(vars().tyre, 0);
 }
 
 TEST_F(FitPuzzleTest, TheGateSlidOpenShowsTheWayOnAtOnceAndStaysOpen) {
