@@ -106,6 +106,15 @@ def socket():
                     rx=7, stroke=BRASS_DARK, stroke_width=2)], g)
 
 
+def button_socket():
+    """Where a round button goes: round, as the buttons are."""
+    g = Gradients()
+    r = CELL / 2
+    write_svg("arrange/button_socket", (-r, -r, CELL, CELL),
+              [circle(0, 0, r - 2, g.linear(0, -r, 0, r, [(0, SOOT, 0.9), (1, DEEP, 0.9)]), stroke=BRASS_DARK,
+                      stroke_width=2)], g)
+
+
 def number_tile():
     g = Gradients()
     r = CELL / 2
@@ -177,7 +186,7 @@ def numbers_board():
                "ArrangeButtonPlace": {"frames": 1, "children": [picture("arrange/button_place")]}}
     for k, item in enumerate(BUTTON_ITEMS, start=1):
         classes[f"ArrangeButtonSlot{k}"] = {"frames": 2, "children": [
-            picture("arrange/socket", scaleX=1.2, scaleY=1.2),
+            picture("arrange/button_socket", scaleX=1.2, scaleY=1.2),
             picture(f"items/item{item}", scaleX=0.85, scaleY=0.85, **{"from": 2, "to": 2}),
             {**digit(k, 18, CREAM), "from": 2, "to": 2}]}
     children = frame_of(c, px, py)
@@ -212,6 +221,7 @@ def dots_board():
 def main():
     shutil.rmtree(PICTURES / "arrange", ignore_errors=True)
     socket()
+    button_socket()
     number_tile()
     for f in PEG_COLOURS:
         peg(f)

@@ -543,16 +543,14 @@ def flower_box(g, w, h):
 
 
 def tile_slider(g, w, h):
-    """The sliding-tile panel as it waits: a row of six empty sockets for the six buttons, as its
-    close-up shows them; its tiles come only once the buttons are in."""
+    """The sliding-tile panel as it waits: a row of six empty round sockets for the six round
+    buttons, as its close-up shows them; its tiles come only once the buttons are in."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
     sockets = 6
     pitch = (bw - 12) / sockets
-    side = pitch - 3
     for k in range(sockets):
-        sx = x + 6 + k * pitch + 1.5
-        body.append(rect(sx, -side / 2, side, side, NIGHT, rx=2, stroke=BRASS_DARK, stroke_width=1.2))
+        body.append(circle(x + 6 + (k + 0.5) * pitch, 0, pitch / 2 - 1.5, NIGHT, stroke=BRASS_DARK, stroke_width=1.2))
     return body
 
 
