@@ -48,10 +48,17 @@ def wedge(k):
 # Local coordinates of the gate board: its origin on the middle of the tunnel mouth.
 GATE = 270               # side of the gate's leaf
 HANDLE_X = 100           # the handle on the leaf, near its closing edge
-OPEN_SLIDE = 200         # how far left the leaf runs before its handle reaches `gg`
 PLATE_HOLE = (-22, 82, 74, 63)
-# The red stop mark lies past the shut leaf's far edge, so it never shows through the slats.
-STOP_X = -GATE / 2 - 30  # where the plate behind the gate must stay visible when open
+# The red stop mark lies far past the shut leaf's far edge, where only a leaf flung well beyond
+# open reaches it, and clear of the key switch and the lamps on the wall beside the mouth.
+STOP_X = -GATE / 2 - 175
+# The open mark `gg` runs along the rail from where the handle stands once the leaf has run
+# OPEN_FROM to the stop mark: a hand lets go of a sliding gate wherever it likes, and any run
+# that clearly started the leaf on its way opens it; only a twitch of the leaf is a tap. It
+# is painted bright only where the handle stands with the leaf run into its pocket.
+OPEN_FROM = 40
+OPEN_MARK = (STOP_X + 15, HANDLE_X - OPEN_FROM)  # its left and right ends
+OPEN_STAND = HANDLE_X - 200
 
 
 def leaf():
@@ -103,6 +110,15 @@ def marker(colour):
     return [rect(-15, -32, 30, 64, colour, rx=4, opacity=0.35)]
 
 
+def open_mark():
+    """The open mark: a faint band along the whole rail it spans, bright where the handle
+    stands in the open gate."""
+    left, right = OPEN_MARK
+    middle = (left + right) / 2
+    return [rect(left - middle, -32, right - left, 64, BRASS_LIGHT, rx=4, opacity=0.06),
+            rect(OPEN_STAND - middle - 15, -32, 30, 64, BRASS_LIGHT, rx=4, opacity=0.35)]
+
+
 def open_tunnel():
     """The mouth with the gate run away into its pocket: the bore's dark, left open where the
     plate lies, and the leaf folded at the left."""
@@ -130,7 +146,8 @@ def main():
     write_svg("fit/handle", (-11, -27, 22, 54), handle())
     write_svg("fit/edge", (-4, -GATE / 2, 8, GATE), edge())
     write_svg("fit/post", (-7, -GATE / 2, 14, GATE), post())
-    write_svg("fit/mark_open", (-15, -32, 30, 64), marker(BRASS_LIGHT))
+    open_width = OPEN_MARK[1] - OPEN_MARK[0]
+    write_svg("fit/mark_open", (-open_width / 2, -32, open_width, 64), open_mark())
     write_svg("fit/mark_stop", (-15, -32, 30, 64), marker(RED))
     g, body = open_tunnel()
     write_svg("fit/open", (-145 - 60, -145, 350, 290), body, g)
@@ -147,7 +164,7 @@ def main():
         "FitWedge2": {"frames": 1, "children": [picture("fit/wedge2")]},
         "Symbol245_647": {"frames": 1, "children": [
             {"name": "ff", "clip": "FitOpenGate", "visible": False, "mouseEnabled": False, "mouseChildren": False},
-            {"name": "gg", "clip": "FitMarkOpen", "x": HANDLE_X - OPEN_SLIDE, "y": 0},
+            {"name": "gg", "clip": "FitMarkOpen", "x": sum(OPEN_MARK) / 2, "y": 0},
             {"name": "ss", "clip": "FitMarkStop", "x": STOP_X, "y": 0},
             {"name": "cc", "clip": "FitPost", "x": GATE / 2 + 14, "y": 0},
             {"name": "m1", "clip": "FitGateLeaf"},

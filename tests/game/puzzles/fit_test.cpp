@@ -234,6 +234,28 @@ TEST_F(FitPuzzleTest, ATapOnATraysPartStartsItTowardsTheSocketAndBack) {
   EXPECT_EQ(vars().tyre, 0);
 }
 
+// A hand lets go of a sliding gate wherever it likes: a short run opens it as a long one does,
+// a twitch does not, and only a leaf flung far past its pocket meets the stop.
+TEST_F(FitPuzzleTest, TheGateOpensFromAnyRunLeftThatClearlyStartedIt) {
+  const struct {
+    double run;  // stage pixels to the left
+    bool opens;
+  } runs[] = {{10, false}, {60, true}, {150, true}, {260, true}, {340, true}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.run);
+    continueWith({{"lastFrame", kTunnel}, {"gate_moved", false}});
+    const Point from = at("layer.gate.m1.mm").stageBounds().centre();
+    harness->runtime().pointerDown(from);
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+      harness->move({from.x - r.run * step / kSteps, from.y});
+      harness->advance(1000.0 / 30);
+    }
+    harness->up();
+    EXPECT_EQ(vars().gate_moved, r.opens);
+  }
+}
+
 TEST_F(FitPuzzleTest, TheGateSlidOpenShowsTheWayOnAtOnceAndStaysOpen) {
   continueWith({{"lastFrame", kTunnel}});
   EXPECT_FALSE(shown("Right_btn"));
