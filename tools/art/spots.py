@@ -52,6 +52,7 @@ FIRST_FACE = {
                                      stroke_linecap="round")],
     "arrows": lambda cx, cy, r: arrow_mark(cx, cy, r * 0.6, 0, NIGHT),
     "numbers": lambda cx, cy, r: clue_marks.painted_number("1", cx, cy, r * 1.1, NIGHT, width=r * 0.24),
+    "flowers": lambda cx, cy, r: clue_marks.flower_face(*codes.FACES["flowers"][0], cx, cy, r * 0.85),
 }
 
 
@@ -532,13 +533,12 @@ def nailed_crate(g, w, h):
 # --- "f6": the gated passage -----------------------------------------------------------------
 
 def flower_box(g, w, h):
-    """A box shut by four dials whose faces are flowers."""
+    """A box shut by a row of four flower dials, each on its first flower, as its panel opens
+    them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(RED, DEEP, 0.5))
-    for k in range(4):
-        cx, cy = (k % 2 - 0.5) * 36, (k // 2 - 0.5) * 36
-        body += [circle(cx, cy, 15, brass_fill(g, cy - 15, cy + 15)), circle(cx, cy, 12, CREAM)]
-        body += flower(cx, cy, 12, mix(RED, CREAM, 0.25), AMBER, petals=5)
+    pitch = (bw - 14) / 4
+    body += dial_row(g, x + bw / 2, y + bh / 2, 4, pitch / 2 - 1, pitch, "Symbol204_613")
     return body
 
 
