@@ -23,7 +23,7 @@ std::unique_ptr<Texture> DrawRecorder::upload(const Image& image, TextureUse use
   auto texture = std::make_unique<RecordedTexture>();
   texture->drawn = target_.upload(image, use);
   texture->use = use;
-  texture->pixels = std::make_shared<const Image>(image);
+  if (keepsPixels_) texture->pixels = std::make_shared<const Image>(image);
   return texture;
 }
 
@@ -36,7 +36,8 @@ void DrawRecorder::clear(Color color) {
 void DrawRecorder::drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) {
   const auto& recorded = static_cast<const RecordedTexture&>(texture);
   target_.drawQuad(*recorded.drawn, corners, alpha);
-  if (recording_ && !frames_.empty()) frames_.back().push_back({recorded.pixels, recorded.use, corners, alpha, clip_});
+  if (recording_ && recorded.pixels && !frames_.empty())
+    frames_.back().push_back({recorded.pixels, recorded.use, corners, alpha, clip_});
 }
 
 void DrawRecorder::setClip(const PixelRect* rect) {

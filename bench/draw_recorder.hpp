@@ -30,6 +30,9 @@ class DrawRecorder final : public Graphics {
   explicit DrawRecorder(Graphics& target) : target_(target) {}
 
   void record(bool on) { recording_ = on; }
+  // Off, textures keep no copy of their pixels and nothing is recorded: a run that measures the
+  // game's memory measures the game's alone.
+  void keepPixels(bool on) { keepsPixels_ = on; }
   [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
 
   [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
@@ -46,6 +49,7 @@ class DrawRecorder final : public Graphics {
  private:
   Graphics& target_;
   bool recording_ = false;
+  bool keepsPixels_ = true;
   std::vector<Frame> frames_;
   std::optional<PixelRect> clip_;
 };

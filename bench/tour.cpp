@@ -47,6 +47,7 @@ class Tour {
   Tour()
       : game_(1920, 1080, {{"lastFrame", 4}, {"gate_clicked", true}, {"gate_moved", true}}) {
     game_.paceInRealTime(true);
+    game_.recorder().keepPixels(false);
     // The view the tour sets out from is drawn before the first move is timed: its first
     // drawing is the start-up's cost, not a view change's.
     game_.frame();

@@ -52,7 +52,13 @@ SdlImageLoader::~SdlImageLoader() {
   if (ahead_.valid()) ahead_.wait();
 }
 
-void SdlImageLoader::setVectorScale(Point scale) { vectorScale_ = {axisScale(scale.x), axisScale(scale.y)}; }
+void SdlImageLoader::setVectorScale(Point scale) {
+  const Point fitted{axisScale(scale.x), axisScale(scale.y)};
+  if (fitted.x == vectorScale_.x && fitted.y == vectorScale_.y) return;
+  vectorScale_ = fitted;
+  // What was made ahead is made again for the new size, still ahead of its turn.
+  if (ahead_.valid()) prefetch(prefetched_);
+}
 
 SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, Point scale) {
   const auto path = localPath(address);

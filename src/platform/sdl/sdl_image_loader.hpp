@@ -27,7 +27,8 @@ class SdlImageLoader final : public ImageLoader {
   void finishDecoding() {
     if (ahead_.valid()) ahead_.wait();
   }
-  // Pixels a vector picture gets per unit of its own size, on each axis; 1 until set.
+  // Pixels a vector picture gets per unit of its own size, on each axis; 1 until set. A picture
+  // being made ahead is started again at the new scale.
   void setVectorScale(Point scale);
 
  private:
