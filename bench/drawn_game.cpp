@@ -22,13 +22,15 @@ ScratchFolder::~ScratchFolder() {
 }
 
 std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
-                                        const std::map<std::string, StoreValue>& record) {
+                                        const std::map<std::string, StoreValue>& record, PixelSize window) {
   if (!record.empty()) {
     LocalStore saved(store, Session::kStoreName);
     for (const auto& [k, v] : record) saved.set(k, v);
     saved.flush();
   }
   auto h = std::make_unique<Harness>(Harness::Options{.store = store});
+  // As the window's loop does before the game's first step.
+  h->session().fitPicturesTo(window);
   h->advance(kLoaderMs);
   if (!record.empty()) {
     h->tap("loadbtn");
@@ -40,7 +42,7 @@ std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
 
 DrawnGame::DrawnGame(int width, int height, const std::map<std::string, StoreValue>& record)
     : folder_(std::to_string(width) + "x" + std::to_string(height)),
-      harness_(startedHarness(folder_.path(), record)),
+      harness_(startedHarness(folder_.path(), record, {width, height})),
       canvas_(width, height),
       renderer_(harness_->runtime(), recorder_, rasterizer_) {}
 

@@ -28,10 +28,10 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-// The real game headless on that saved-game folder, waiting on the title page; with a record, it
-// is written there first and continued.
+// The real game headless on that saved-game folder, waiting on the title page, what it makes
+// made for a window of that size; with a record, it is written there first and continued.
 std::unique_ptr<Harness> startedHarness(const std::filesystem::path& store,
-                                        const std::map<std::string, StoreValue>& record);
+                                        const std::map<std::string, StoreValue>& record, PixelSize window);
 
 // The real game played headless, drawn after every frame tick by the software renderer at the
 // chosen size, as the window would draw it.

@@ -36,6 +36,8 @@ class VirtualDisplay {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    // The display named is gone: a later one must not take it for a running desktop.
+    unsetenv("DISPLAY");
   }
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;

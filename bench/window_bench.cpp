@@ -45,8 +45,8 @@ const WindowSceneRow* sceneRow(const std::string& name) {
 }
 
 std::unique_ptr<Harness> gameAt(WindowScene scene, const std::filesystem::path& store) {
-  if (scene == WindowScene::Title) return startedHarness(store, {});
-  auto h = startedHarness(store, {{"lastFrame", 4}});
+  if (scene == WindowScene::Title) return startedHarness(store, {}, {kWidth, kHeight});
+  auto h = startedHarness(store, {{"lastFrame", 4}}, {kWidth, kHeight});
   if (scene == WindowScene::Paused && h->tap("walk_btn").empty()) h->settle();
   return h;
 }
