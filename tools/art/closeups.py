@@ -192,7 +192,7 @@ class CloseUp:
     panel_parts: Optional[Callable] = None    # (closeup) -> clip children inside the panel
     clue_area: Optional[tuple] = None         # the empty area left for the clue, in board coordinates
     look_over: list = field(default_factory=list)   # parts laid over the spot's look, under the panel
-    beside: list = field(default_factory=list)      # (class, name, stage point, scale): more panels, on the open frame
+    beside: list = field(default_factory=list)      # (class, name, stage point): fixtures on the open frame
 
     @property
     def spot(self):
@@ -714,8 +714,8 @@ CLOSEUPS = [
     solved("Symbol83_353", (-334.55, 9.45), "Symbol191_355", "Colour button lock", 22,
            Opening("flap", "the button panel drops open on its foot", face=DEEP),
            [Pick("sk1", 36, 0, 2)],
-           # The lock's second panel, small on the wall beside the board: either one opens it.
-           beside=[("Symbol191_361", "second", (741, 240), 0.2)]),
+           # The lock's repeater on the wall beside the board: either one opens it.
+           beside=[("Symbol191_361", "second", (742, 262))]),
     solved("Symbol32_400", (-251.45, -37.9), "Symbol194_402", "Keypad lock", 20,
            Opening("door-right", "the keypad box swings open", face=STEEL_DARK),
            [Pick("ct", 5, 0, 8)]),
@@ -817,11 +817,10 @@ def panel_child(c, frame):
 
 
 def beside_children(c, frame):
-    """Panels that stand still beside the zoomed one, their boards centred on a stage point."""
+    """Fixtures that stand still beside the zoomed panel, their origins on a stage point."""
     view, t = c.spot
-    px, py = c.board_at
-    return [{"name": name, "clip": cls, "x": round(sx - t.x - k * px, 2), "y": round(sy - t.y - k * py, 2),
-             "scaleX": k, "scaleY": k, "from": frame, "to": frame} for cls, name, (sx, sy), k in c.beside]
+    return [{"name": name, "clip": cls, "x": round(sx - t.x, 2), "y": round(sy - t.y, 2), "from": frame, "to": frame}
+            for cls, name, (sx, sy) in c.beside]
 
 
 def look_part(c, span):

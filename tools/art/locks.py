@@ -222,8 +222,8 @@ def draw_colour_button(g, button):
     return body
 
 
-def colour_lock(close):
-    """The colour panel of the colour close-up; its second panel is the same without the close button."""
+def colour_lock():
+    """The colour panel of the colour close-up."""
     c = closeup_of("Symbol191_355")
     mx, my = content_middle(c)
     buttons = []
@@ -232,7 +232,45 @@ def colour_lock(close):
         buttons.append({"name": name, "clip": f"Symbol191_355_{button['word']}", **at(c, dx, dy - 14)})
         buttons.append(text_field(FONT_TITLE, 18, CREAM, mx + dx - 60, my + dy + 44, 120, 24, button["word"].upper(),
                                   align="center"))
-    return panel_frame(c, buttons, close=close, hint=KEY_HINT)
+    return panel_frame(c, buttons, hint=KEY_HINT)
+
+
+# The colour lock's repeater: a box of its own on the wall beside the panel, its two keys one over
+# the other, each as wide as a fingertip, and either box takes the presses.
+REPEATER_W, REPEATER_H = 92, 196
+REPEATER_KEY = 0.6
+REPEATER_KEYS_Y = (-28, 54)
+REPEATER_PLAQUE = "REPEATER"
+
+
+def draw_repeater(g):
+    w, h = REPEATER_W, REPEATER_H
+    x, y = -w / 2, -h / 2
+    # The wall bracket it hangs from: a steel bar across the top, bolted either side.
+    body = [rect(x - 10, y + 14, w + 20, 14, STEEL_DARK, rx=3), rect(x - 10, y + 14, w + 20, 4, STEEL, rx=2)]
+    body += screw(x - 4, y + 21, 4) + screw(x + w + 4, y + 21, 4)
+    body += [shadow_rect(x, y, w, h, 10), rect(x, y, w, h, shade_fill(g, DEEP, y, y + h), rx=10, stroke=BRASS_DARK,
+                                               stroke_width=4),
+             rect(x + 6, y + 6, w - 12, 4, CREAM, opacity=0.22, rx=2)]
+    # Its plaque, above the keys.
+    body += [rect(x + 10, y + 12, w - 20, 22, brass_fill(g, y + 12, y + 34), rx=3, stroke=BRASS_DARK, stroke_width=1.5)]
+    for ky in REPEATER_KEYS_Y:
+        body.append(circle(0, ky, 50 * REPEATER_KEY + 5, SOOT, opacity=0.55))
+    for sx, sy in ((x + 10, y + h - 10), (x + w - 10, y + h - 10)):
+        body += screw(sx, sy, 4)
+    return body
+
+
+def repeater_box():
+    """The colour lock's second panel, drawn round its own origin: the keys and the plaque."""
+    children = [picture("locks/repeater")]
+    for (name, button), ky in zip(codes.COLOUR_BUTTONS.items(), REPEATER_KEYS_Y):
+        children.append({"name": name, "clip": f"Symbol191_355_{button['word']}", "x": 0, "y": ky,
+                         "scaleX": REPEATER_KEY, "scaleY": REPEATER_KEY})
+    x, y = -REPEATER_W / 2, -REPEATER_H / 2
+    children.append(text_field(FONT_TITLE, 12, NIGHT, x + 10, y + 16, REPEATER_W - 20, 16, REPEATER_PLAQUE,
+                               align="center"))
+    return {"frames": 1, "children": children}
 
 
 def draw_stud(g):
@@ -301,8 +339,8 @@ def relay_signs(g):
 
 def sequence_panels():
     out = {
-        "Symbol191_355": colour_lock(True),
-        "Symbol191_361": colour_lock(False),
+        "Symbol191_355": colour_lock(),
+        "Symbol191_361": repeater_box(),
     }
     c = closeup_of("Symbol194_402")
     out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_stud", -20, 0.9),
@@ -440,8 +478,8 @@ def faces_text(lock):
 
 def where(panel):
     if panel == "Symbol191_361":
-        return ("\"f1\" `m7`", "a second, small panel of the colour lock beside the first in the open colour "
-                "close-up, without a close button")
+        return ("\"f1\" `m7`", "the colour lock's repeater, a box of its own with the same two keys on the wall "
+                "beside the open colour close-up")
     view, t = closeup_of(panel).spot
     return f"\"{view.label}\" `{t.name}`", t.sees
 
@@ -516,6 +554,9 @@ def main():
             write_svg(f"locks/buttons/{pic}_{'lit' if lit else 'off'}", box, draw(g, lit), g)
         classes[cls] = {"frames": 2, "children": [picture(f"locks/buttons/{pic}_off", **{"from": 1, "to": 1}),
                                                   picture(f"locks/buttons/{pic}_lit", **{"from": 2, "to": 2})]}
+    g = Gradients()
+    write_svg("locks/repeater", (-REPEATER_W / 2 - 16, -REPEATER_H / 2 - 2, REPEATER_W + 34, REPEATER_H + 12),
+              draw_repeater(g), g)
     for panel in [d for d in codes.DIAL_LOCKS] + ["Symbol191_355", "Symbol194_402", "Symbol198_463", "Symbol202_491",
                                                   "Symbol216_690", "Symbol68_419"]:
         g = Gradients()
