@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 #include "game/shell/main_timeline.hpp"
+#include "harness/control_finder.hpp"
 #include "platform/headless/offscreen_graphics.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
@@ -18,22 +18,6 @@ constexpr double kDragStep = 8;
 constexpr double kDragArrive = 2;
 constexpr int kDragMaxSteps = 500;
 constexpr int kTurnMovesPerRevolution = 12;
-
-Clip* findClassDepthFirst(DisplayObject& from, const std::string& className) {
-  auto* container = from.as<Container>();
-  if (!container) return nullptr;
-  for (const auto& c : container->children()) {
-    if (auto* clip = c->as<Clip>(); clip && clip->className() == className) return clip;
-    if (Clip* deeper = findClassDepthFirst(*c, className)) return deeper;
-  }
-  return nullptr;
-}
-
-bool isWithin(const DisplayObject* o, const DisplayObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -76,26 +60,7 @@ void Harness::setNetwork(bool up) {
   runtime().app().raise(AppEvent::NetworkChange);
 }
 
-DisplayObject* Harness::find(const std::string& path, std::string* error) {
-  DisplayObject* at = &main();
-  std::stringstream segments(path);
-  std::string segment, walked;
-  while (std::getline(segments, segment, '.')) {
-    DisplayObject* next = nullptr;
-    if (!segment.empty() && segment[0] == '@') {
-      next = findClassDepthFirst(*at, segment.substr(1));
-    } else if (auto* container = at->as<Container>()) {
-      next = container->child(segment);
-    }
-    walked += (walked.empty() ? "" : ".") + segment;
-    if (!next) {
-      if (error) *error = "'" + walked + "' not found";
-      return nullptr;
-    }
-    at = next;
-  }
-  return at;
-}
+DisplayObject* Harness::find(const std::string& path, std::string* error) { return findControl(main(), path, error); }
 
 std::string Harness::pathOf(DisplayObject& object) {
   std::vector<DisplayObject*> chain;
@@ -115,19 +80,7 @@ std::string Harness::pathOf(DisplayObject& object) {
   return path;
 }
 
-std::optional<Point> Harness::reachablePoint(DisplayObject& object) {
-  const Rect bounds = object.stageBounds();
-  if (bounds.empty()) return std::nullopt;
-  auto reaches = [&](Point p) { return isWithin(runtime().hitTarget(p), &object); };
-  if (reaches(bounds.centre())) return bounds.centre();
-  constexpr int kGrid = 9;
-  for (int j = 0; j < kGrid; ++j)
-    for (int i = 0; i < kGrid; ++i) {
-      const Point p{bounds.x + bounds.width * (i + 0.5) / kGrid, bounds.y + bounds.height * (j + 0.5) / kGrid};
-      if (reaches(p)) return p;
-    }
-  return std::nullopt;
-}
+std::optional<Point> Harness::reachablePoint(DisplayObject& object) { return qs::reachablePoint(runtime(), object); }
 
 std::string Harness::down(const std::string& path) {
   std::string error;

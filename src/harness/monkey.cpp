@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/shell/main_timeline.hpp"
+#include "harness/control_finder.hpp"
 #include "harness/finisher.hpp"
 #include "harness/harness.hpp"
 
@@ -16,12 +17,6 @@ constexpr double kCheckEveryMs = 250;  // waits are watched in steps, so a lock 
 constexpr double kFrameMs = 1000.0 / 30;
 constexpr double kLongestStartMs = 30'000;
 constexpr int kCandidates = 6;
-
-bool isWithin(const DisplayObject* o, const DisplayObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
 
 bool armed(const DisplayObject& o) {
   return o.hasListener(PointerEventType::Down) || o.hasListener(PointerEventType::Up) || o.hasListener(PointerEventType::Click);

@@ -10,7 +10,6 @@
 namespace qs {
 namespace {
 
-constexpr int kItems = 36;
 constexpr double kLongestLockMs = 10'000;
 
 struct Stack {

@@ -16,9 +16,10 @@ class Session {
  public:
   static constexpr const char* kStoreName = "quarvel";
 
+  // `files` is how the store reaches the device: a page's storage needs telling of each change.
   Session(const Library& library, Rasterizer* rasterizer, const std::filesystem::path& storeFolder, Audio& audio,
-          NetworkInfo& network, Services& services)
-      : store(storeFolder, kStoreName), runtime(library, rasterizer), game(runtime, store, audio, network, services) {
+          NetworkInfo& network, Services& services, FileOps& files = posixFileOps())
+      : store(storeFolder, kStoreName, files), runtime(library, rasterizer), game(runtime, store, audio, network, services) {
     runtime.setImageLoader(&images);
     game.start();
   }

@@ -19,6 +19,13 @@ namespace {
 
 // A picture made for a window far from the stage's size still stays within reason.
 constexpr double kSmallestScale = 0.125, kLargestScale = 8;
+// A page built without threads can start none, and asking libc++'s std::async for one there
+// does not throw: it waits for ever for the thread that never started.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsCanStart = false;
+#else
+constexpr bool kThreadsCanStart = true;
+#endif
 
 // "file:///a/b.png" and "file:/a/b.png" name the same file as "/a/b.png"; a path without a
 // scheme is taken as it stands. Nullopt for any other scheme.
@@ -92,12 +99,15 @@ void SdlImageLoader::prefetch(const std::string& address) {
   }
   prefetched_ = address;
   prefetchedScale_ = vectorScale_;
-  try {
-    ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
-  } catch (const std::system_error&) {
-    // No thread to be had (a page without workers): the picture is decoded when it is loaded.
-    ahead_ = std::async(std::launch::deferred, decode, address, vectorScale_);
+  if (kThreadsCanStart) {
+    try {
+      ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: the picture is decoded when it is loaded.
+    }
   }
+  ahead_ = std::async(std::launch::deferred, decode, address, vectorScale_);
 }
 
 std::optional<Image> SdlImageLoader::load(const std::string& address) {

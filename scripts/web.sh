@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the game for the browser and writes the site to build/web/site: index.html, the game
+# built twice (threads/ for pages with cross-origin isolation, single/ for the rest), the web app
+# manifest, the icons and a service worker that keeps all of it for offline play.
+# The libraries come from Debian's source packages, built once into .web-cache/ (QS_WEB_CACHE).
+# Serve the folder with any static server, e.g. `python3 -m http.server -d build/web/site 8000`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+cache=$(realpath -m "${QS_WEB_CACHE:-.web-cache}")
+site="$root/build/web/site"
+jobs=${QS_JOBS:-6}
+# Debian's emscripten runs its JavaScript parts with node and looks for their modules here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+scripts/web/fetch-sources.sh "$cache"
+rm -rf "$site"
+mkdir -p "$site"
+for variant in threads single; do
+  QS_JOBS=$jobs scripts/web/build-libraries.sh "$cache" "$variant"
+  prefix="$cache/$variant"
+  flags=$([[ $variant == threads ]] && echo "-pthread" || true)
+  # The game reports bad input by exceptions it catches: the page must catch them too. Debian's
+  # clang 14 deletes a defaulted == over a member without one where newer compilers do not
+  # look: that comparison is never used in the game.
+  PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S . -B "build/web/$variant" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DQS_TESTS=OFF -DQS_WEB_THREADS=$([[ $variant == threads ]] && echo ON || echo OFF) \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_CXX_FLAGS="-fexceptions -Wno-defaulted-function-deleted $flags" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" >/dev/null
+  cmake --build "build/web/$variant" -j "$jobs" --target quarvel
+  mkdir -p "$site/$variant"
+  cp "build/web/$variant"/quarvel.{js,wasm} "$site/$variant/"
+  # Both builds pack the same content the same way: the site keeps it once.
+  if [[ -f "$site/quarvel.data" ]]; then cmp -s "build/web/$variant/quarvel.data" "$site/quarvel.data"
+  else cp "build/web/$variant/quarvel.data" "$site/quarvel.data"; fi
+  [[ -f "build/web/$variant/quarvel.worker.js" ]] && cp "build/web/$variant/quarvel.worker.js" "$site/$variant/"
+done
+
+# The pages the game links to, the icon and the page around the game.
+mkdir -p "$site/assets"
+cp -r assets/pages "$site/assets/"
+cp assets/pictures/app/icon.svg "$site/icon.svg"
+cp web/index.html web/start.js web/manifest.webmanifest "$site/"
+# The service worker keeps every file of this build under a name made from their contents, so a
+# new build replaces the old one whole.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+version=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
+list=$(printf '"%s",' "./" $files)
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%,}|" web/sw.js > "$site/sw.js"
+echo "site written to $site ($(du -sh "$site" | cut -f1))"

@@ -1,0 +1,132 @@
+// quarvel in a browser page: the browser calls for a frame once per display refresh, and the
+// page's own hooks say when it goes to the background, so the game is saved before a phone
+// takes the page away.
+#include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/services/service_settings.hpp"
+#include "harness/app_core.hpp"
+#include "harness/control_finder.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "platform/sdl/sdl_services.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/web/page.hpp"
+#include "platform/web/web_services.hpp"
+#include "runtime/log.hpp"
+#include "runtime/services/launch_rating.hpp"
+#include "runtime/services/stage_rating_dialog.hpp"
+
+extern "C" void qs_page_helpers();  // web/library_quarvel.js
+
+namespace {
+
+// Where the site's data file puts the content, and where the browser's storage is mounted.
+const std::filesystem::path kAssets = "/assets";
+const std::filesystem::path kStore = "/store";
+constexpr double kNetworkLookMs = 1000;  // navigator.onLine costs nothing to read
+
+struct WebGame {
+  qs::Library library;
+  qs::SdlWindow window{"Quarvel Station", 844, 390};
+  qs::SdlRasterizer rasterizer;
+  qs::SdlAudio audio{kAssets / "sounds"};
+  qs::WebNetwork network;
+  qs::WebBrowser browser;
+  qs::NoRewardedVideo video;
+  qs::StageRatingDialog ratingDialog;
+  qs::LastingFileOps files;
+  qs::LocalStore ratingCounts{kStore, "rating", files};
+  qs::LaunchRating rating{ratingCounts, ratingDialog, browser, network,
+                          qs::game::pageAddress(kAssets, qs::game::serviceSettings().storePage, "{id}"), [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }};
+  qs::Services services{video, rating, browser};
+  qs::Session session{library, &rasterizer, kStore, audio, network, services, files};
+  // Without threads every picture is made on the page's own thread, when it is drawn.
+  qs::SceneRenderer renderer{session.runtime, window.graphics(), rasterizer,
+                             emscripten_has_threading_support() ? qs::RasterPool::defaultWorkers() : 0};
+  qs::AppCore app{{.session = session,
+                   .renderer = renderer,
+                   .graphics = window.graphics(),
+                   .watchedNetwork = &network,
+                   .networkLookMs = kNetworkLookMs}};
+  double last = qs::SdlWindow::ticksMs();
+  bool hidden = false;
+
+  explicit WebGame(qs::Library loaded) : library(std::move(loaded)) { ratingDialog.showOn(session.runtime); }
+
+  // The page's hooks and the window's focus both say this; the game hears each change once.
+  void setHidden(bool on) {
+    if (on == hidden) return;
+    hidden = on;
+    app.handle({on ? qs::InputEvent::Type::FocusLost : qs::InputEvent::Type::FocusGained});
+  }
+};
+
+std::unique_ptr<WebGame> game;
+
+void frame() {
+  for (const qs::InputEvent& e : game->window.poll()) {
+    if (e.type == qs::InputEvent::Type::FocusLost || e.type == qs::InputEvent::Type::FocusGained)
+      game->setHidden(e.type == qs::InputEvent::Type::FocusLost);
+    else
+      game->app.handle(e);
+  }
+  if (!game->app.running()) {
+    // A page cannot close itself: it saves, as leaving does, and starts again at the title.
+    game->setHidden(true);
+    emscripten_cancel_main_loop();
+    qs::page::restart();
+    return;
+  }
+  const double now = qs::SdlWindow::ticksMs();
+  game->app.frame(now - game->last, !game->hidden);
+  game->last = now;
+  game->window.setHandCursor(game->app.handCursor());
+  qs::page::keepScreenOn(game->app.keepAwake() && !game->hidden);
+}
+
+void start() {
+  std::vector<std::string> problems;
+  qs::Library library = qs::Library::load(kAssets, problems);
+  for (const auto& p : problems) qs::logError("library: " + p);
+  try {
+    game = std::make_unique<WebGame>(std::move(library));
+  } catch (const std::exception& e) {
+    qs::logError(e.what());
+    return;
+  }
+  qs::page::onVisibility([](bool hidden) { game->setHidden(hidden); });
+  emscripten_set_main_loop(frame, 0, false);
+}
+
+}  // namespace
+
+// For the browser tests, which touch the page where a control is drawn: the point, as
+// fractions of the canvas ("X Y"), where a press reaches the control at PATH, or "" while
+// nothing there can be pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
+  static std::string answer;
+  answer.clear();
+  if (!game) return answer.c_str();
+  qs::Runtime& runtime = game->app.runtime();
+  qs::DisplayObject* control = qs::findControl(*runtime.root(), path, nullptr);
+  const qs::Clip& main = *runtime.root();
+  if (control && control->shownOnStage() && main.mouseEnabled && main.mouseChildren)
+    if (const auto p = qs::reachablePoint(runtime, *control))
+      answer = std::to_string(p->x / runtime.stageWidth()) + " " + std::to_string(p->y / runtime.stageHeight());
+  return answer.c_str();
+}
+
+int main() {
+  qs_page_helpers();
+  qs::page::askForLastingStorage();
+  qs::page::mountLastingFolder(kStore.string(), start);
+  return 0;
+}

@@ -1,0 +1,98 @@
+#include "platform/web/page.hpp"
+
+#include <emscripten.h>
+
+namespace qs::page {
+namespace {
+
+// clang-format off
+EM_JS(void, mountJs, (const char* folder), {
+  const path = UTF8ToString(folder);
+  FS.mkdirTree(path);
+  FS.mount(IDBFS, {}, path);
+  FS.syncfs(true, (error) => {
+    if (error) console.warn("the saved game could not be read from the browser's storage: " + error);
+    _qs_page_ready();
+  });
+});
+
+EM_JS(void, saveJs, (), {
+  if (Module.qsSaving) { Module.qsSaveAgain = true; return; }
+  const save = () => {
+    Module.qsSaving = true;
+    Module.qsSaveAgain = false;
+    FS.syncfs(false, (error) => {
+      Module.qsSaving = false;
+      if (error) console.warn("the saved game could not be written to the browser's storage: " + error);
+      if (Module.qsSaveAgain) save();
+    });
+  };
+  save();
+});
+
+EM_JS(void, askForLastingStorageJs, (), {
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persist().then((granted) => {
+    if (!granted) console.info("the browser may clear the saved game under storage pressure");
+  });
+});
+
+EM_JS(void, onVisibilityJs, (), {
+  const tell = (isHidden) => _qs_page_visibility(isHidden ? 1 : 0);
+  document.addEventListener("visibilitychange", () => tell(document.visibilityState === "hidden"));
+  window.addEventListener("pagehide", () => tell(true));
+  window.addEventListener("pageshow", (e) => { if (e.persisted) tell(false); });
+});
+
+EM_JS(int, onlineJs, (), { return navigator.onLine ? 1 : 0; });
+
+EM_JS(void, openJs, (const char* address), {
+  window.open(UTF8ToString(address), "_blank", "noopener");
+});
+
+EM_JS(void, keepScreenOnJs, (int on), {
+  if (!navigator.wakeLock) return;
+  if (on && !Module.qsWakeLock) {
+    Module.qsWakeLock = "asking";
+    navigator.wakeLock.request("screen").then(
+        (lock) => { Module.qsWakeLock = lock; lock.addEventListener("release", () => { Module.qsWakeLock = null; }); },
+        () => { Module.qsWakeLock = null; });
+  } else if (!on && Module.qsWakeLock && Module.qsWakeLock !== "asking") {
+    Module.qsWakeLock.release();
+    Module.qsWakeLock = null;
+  }
+});
+
+EM_JS(void, restartJs, (), { location.reload(); });
+// clang-format on
+
+void (*readyHandler)() = nullptr;
+void (*visibilityHandler)(bool) = nullptr;
+
+}  // namespace
+}  // namespace qs::page
+
+// What the page's script calls back.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void qs_page_ready() { qs::page::readyHandler(); }
+EMSCRIPTEN_KEEPALIVE void qs_page_visibility(int hidden) { qs::page::visibilityHandler(hidden != 0); }
+}
+
+namespace qs::page {
+
+void mountLastingFolder(const std::string& folder, void (*ready)()) {
+  readyHandler = ready;
+  mountJs(folder.c_str());
+}
+void saveLastingFolder() { saveJs(); }
+void askForLastingStorage() { askForLastingStorageJs(); }
+void onVisibility(void (*hidden)(bool)) {
+  visibilityHandler = hidden;
+  onVisibilityJs();
+}
+bool online() { return onlineJs() != 0; }
+void openInNewTab(const std::string& address) { openJs(address.c_str()); }
+void keepScreenOn(bool on) { keepScreenOnJs(on ? 1 : 0); }
+void restart() { restartJs(); }
+
+}  // namespace qs::page

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace qs::page {
+
+// The browser page the game runs in, for the few things SDL does not reach.
+
+// Mounts the browser's lasting storage (IndexedDB) at `folder` and reads what it holds; `ready`
+// runs once the folder shows it, or at once with an empty folder when the browser keeps nothing.
+void mountLastingFolder(const std::string& folder, void (*ready)());
+// Starts writing the folder's changes to the browser's storage; returns at once.
+void saveLastingFolder();
+// Asks the browser not to evict the storage under pressure; a refusal is logged.
+void askForLastingStorage();
+// Runs `hidden(true)` the moment the page goes to the background or away, and `hidden(false)`
+// when it is shown again: the browser stops drawing a hidden page, so a frame would come too late.
+void onVisibility(void (*hidden)(bool));
+// Whether the browser believes it is online.
+bool online();
+void openInNewTab(const std::string& address);
+// Keeps the screen on while `on`, where the browser lets a page ask.
+void keepScreenOn(bool on);
+// Starts the page again from its first screen: what ending the game means on the web.
+void restart();
+
+}  // namespace qs::page
