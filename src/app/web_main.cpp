@@ -58,6 +58,7 @@ struct WebGame {
                    .networkLookMs = kNetworkLookMs}};
   double last = qs::SdlWindow::ticksMs();
   bool hidden = false;
+  bool firstFrameMarked = false;
 
   explicit WebGame(qs::Library loaded) : library(std::move(loaded)) { ratingDialog.showOn(session.runtime); }
 
@@ -86,7 +87,10 @@ void frame() {
     return;
   }
   const double now = qs::SdlWindow::ticksMs();
-  game->app.frame(now - game->last, !game->hidden);
+  if (game->app.frame(now - game->last, !game->hidden) && !game->firstFrameMarked) {
+    game->firstFrameMarked = true;
+    qs::page::markFirstFrame();
+  }
   game->last = now;
   game->window.setHandCursor(game->app.handCursor());
   qs::page::keepScreenOn(game->app.keepAwake() && !game->hidden);

@@ -1,65 +1,11 @@
 // Plays the web build in Debian's chromium as a phone held sideways with touch, through the
 // controls where they are drawn, and ends with "N passed, N failed".
 // Usage: node tests/web/run.mjs [SITE]   (SITE defaults to the repository's build/web/site)
-import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { chromium } from "playwright-core";
-import { serve } from "./serve.mjs";
+import { siteBuilds, kPhone, kTitleMs, chromiumPath, serve, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
 
-const site = process.argv[2] ? resolve(process.argv[2]) : fileURLToPath(new URL("../../build/web/site", import.meta.url));
-const kPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const kTitleMs = 60_000;  // the loader plays for 13 s of game time, more on a slow machine
-const kStepMs = 30_000;
-
-function chromiumPath() {
-  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-}
-
-// The point on the page where the game says a press reaches the control, or null.
-async function controlPoint(page, path) {
-  const answer = await page.evaluate((p) => (self.Module && Module.calledRun
-    ? Module.ccall("qs_control_point", "string", ["string"], [p]) : ""), path);
-  if (!answer) return null;
-  const [fx, fy] = answer.split(" ").map(Number);
-  const box = await page.locator("canvas").boundingBox();
-  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
-}
-
-async function waitForControl(page, path, timeout = kStepMs) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    // The first visit loads twice: once more under the service worker.
-    const point = await controlPoint(page, path).catch((e) => {
-      if (!/context was destroyed|navigation/.test(e.message)) throw e;
-      return null;
-    });
-    if (point) return point;
-    if (Date.now() > until) throw new Error(`'${path}' never became reachable`);
-    await page.waitForTimeout(100);
-  }
-}
-
-async function touch(page, path, timeout = kStepMs) {
-  const p = await waitForControl(page, path, timeout);
-  await page.touchscreen.tap(p.x, p.y);
-}
-
-// Touches PATH until the control at NEXT can be pressed: a control may be drawn a moment before
-// it takes touches (the page's own pace, not the test's, says when).
-async function touchOn(page, path, next, timeout = kStepMs) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    await touch(page, path, timeout);
-    const settled = Date.now() + 2500;
-    while (Date.now() < settled) {
-      if (await controlPoint(page, next).catch(() => null)) return;
-      await page.waitForTimeout(100);
-    }
-    if (Date.now() > until) throw new Error(`touching '${path}' never led to '${next}'`);
-  }
-}
+const site = siteFolder(process.argv[2]);
 
 async function savedRecord(page) {
   return page.evaluate(() => new Promise((done, fail) => {
@@ -113,21 +59,15 @@ const tests = [
   }],
 ];
 
-// Each build the site holds, from a plain host that sends no isolation headers: the threaded
-// one gets them from the service worker, the single-thread one is asked for by name.
-const kBuilds = [
-  { build: "threads", query: "" },
-  { build: "single", query: "?build=single" },
-].filter(({ build }) => existsSync(join(site, build, "quarvel.js")));
-
 async function main() {
   const results = [];
+  const builds = siteBuilds(site);
   const server = await serve(site);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath(), args, headless: true });
   try {
-    for (const { build, query } of kBuilds) {
+    for (const { build, query } of builds) {
       const context = await browser.newContext(kPhone);
       const page = await context.newPage();
       const errors = [];
@@ -154,7 +94,7 @@ async function main() {
     await browser.close();
     server.close();
   }
-  if (!kBuilds.length) results.push(["the site holds a build", new Error(`no build in ${site}`)]);
+  if (!builds.length) results.push(["the site holds a build", new Error(`no build in ${site}`)]);
   for (const [name, error] of results) console.log(`${error ? "FAIL" : "ok  "} ${name}${error ? "\n     " + error.message : ""}`);
   const failed = results.filter(([, e]) => e).length;
   console.log(`${results.length - failed} passed, ${failed} failed`);

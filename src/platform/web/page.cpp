@@ -64,6 +64,8 @@ EM_JS(void, keepScreenOnJs, (int on), {
 });
 
 EM_JS(void, restartJs, (), { location.reload(); });
+
+EM_JS(void, markFirstFrameJs, (), { performance.mark("quarvel-first-frame"); });
 // clang-format on
 
 void (*readyHandler)() = nullptr;
@@ -93,6 +95,7 @@ void onVisibility(void (*hidden)(bool)) {
 bool online() { return onlineJs() != 0; }
 void openInNewTab(const std::string& address) { openJs(address.c_str()); }
 void keepScreenOn(bool on) { keepScreenOnJs(on ? 1 : 0); }
+void markFirstFrame() { markFirstFrameJs(); }
 void restart() { restartJs(); }
 
 }  // namespace qs::page

@@ -21,6 +21,8 @@ bool online();
 void openInNewTab(const std::string& address);
 // Keeps the screen on while `on`, where the browser lets a page ask.
 void keepScreenOn(bool on);
+// Marks the moment the first frame is drawn in the page's timeline, for the browser figures.
+void markFirstFrame();
 // Starts the page again from its first screen: what ending the game means on the web.
 void restart();
 

@@ -1,0 +1,73 @@
+// What the browser tests and the browser figures share: the site, the phone, and touches where
+// the game says a control is drawn.
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+export { serve } from "./serve.mjs";
+
+export const kPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const kTitleMs = 60_000;  // the loader plays for 13 s of game time, more on a slow machine
+const kStepMs = 30_000;
+
+// The site named on the command line, else the one scripts/web.sh writes.
+export function siteFolder(named) {
+  return named ? resolve(named) : fileURLToPath(new URL("../../build/web/site", import.meta.url));
+}
+
+// Each build the site holds, as a plain host serves it (no isolation headers): the threaded one
+// gets them from the service worker, the single-thread one is asked for by name.
+export function siteBuilds(site) {
+  return [
+    { build: "threads", query: "" },
+    { build: "single", query: "?build=single" },
+  ].filter(({ build }) => existsSync(join(site, build, "quarvel.js")));
+}
+
+export function chromiumPath() {
+  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+// The point on the page where the game says a press reaches the control, or null.
+async function controlPoint(page, path) {
+  const answer = await page.evaluate((p) => (self.Module && Module.calledRun
+    ? Module.ccall("qs_control_point", "string", ["string"], [p]) : ""), path);
+  if (!answer) return null;
+  const [fx, fy] = answer.split(" ").map(Number);
+  const box = await page.locator("canvas").boundingBox();
+  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
+}
+
+export async function waitForControl(page, path, timeout = kStepMs) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    // The first visit loads twice: once more under the service worker.
+    const point = await controlPoint(page, path).catch((e) => {
+      if (!/context was destroyed|navigation/.test(e.message)) throw e;
+      return null;
+    });
+    if (point) return point;
+    if (Date.now() > until) throw new Error(`'${path}' never became reachable`);
+    await page.waitForTimeout(100);
+  }
+}
+
+export async function touch(page, path, timeout = kStepMs) {
+  const p = await waitForControl(page, path, timeout);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Touches PATH until the control at NEXT can be pressed: a control may be drawn a moment before
+// it takes touches (the page's own pace, not the test's, says when).
+export async function touchOn(page, path, next, timeout = kStepMs) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    await touch(page, path, timeout);
+    const settled = Date.now() + 2500;
+    while (Date.now() < settled) {
+      if (await controlPoint(page, next).catch(() => null)) return;
+      await page.waitForTimeout(100);
+    }
+    if (Date.now() > until) throw new Error(`touching '${path}' never led to '${next}'`);
+  }
+}
