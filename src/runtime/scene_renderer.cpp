@@ -35,8 +35,8 @@ bool sameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>&
   return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
 }
 
-std::size_t pixelBytes(const std::optional<Image>& image) {
-  return image ? static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4 : 0;
+std::size_t pixelBytes(const Image& image) {
+  return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ SceneRenderer::Entry& SceneRenderer::text(const TextField& text, const Affine& t
     const double pad = filters.empty() ? 0 : filterPadding(filters);
     local = {left - (filters.empty() ? 0 : (w - (w - 2 * pad)) / 2), -pad, w, h};
   }
-  fill(it->second, std::move(image), local, TextureUse::OneToOne);
+  fill(it->second, image ? &*image : nullptr, local, TextureUse::OneToOne);
   return it->second;
 }
 
@@ -230,14 +230,17 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
   if (!added) return it->second;
   ++counters_.bitmapsUploaded;
   const Point density = data->pixelsPerUnit();
-  Image image = filters.empty() ? data->image() : applyFilters(data->image(), filters, density.x);
+  // Filtered pixels are made anew; unfiltered ones are uploaded as they are, uncopied.
+  const std::optional<Image> filtered =
+      filters.empty() ? std::nullopt : std::optional<Image>(applyFilters(data->image(), filters, density.x));
+  const Image& image = filtered ? *filtered : data->image();
   const double padX = (image.width - data->image().width) / 2.0, padY = (image.height - data->image().height) / 2.0;
   const Rect local{-padX / density.x, -padY / density.y, image.width / density.x, image.height / density.y};
   // Pixels made at the surface's density land on it one to one.
   const auto whole = [](double shown, int made) { return std::abs(shown - made) < 1; };
   const bool oneToOne = whole(data->width() * deviceScale_.x, data->image().width) &&
                         whole(data->height() * deviceScale_.y, data->image().height);
-  fill(it->second, std::move(image), local, oneToOne ? TextureUse::OneToOne : TextureUse::Resampled);
+  fill(it->second, &image, local, oneToOne ? TextureUse::OneToOne : TextureUse::Resampled);
   return it->second;
 }
 
@@ -253,7 +256,7 @@ void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
   draws_.push_back({&e, toDevice, static_cast<float>(alpha), clip_});
 }
 
-void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, TextureUse use) {
+void SceneRenderer::fill(Entry& e, const Image* image, Rect local, TextureUse use) {
   e.pending = false;
   e.local = local;
   e.lastUsed = renders_;
@@ -261,7 +264,7 @@ void SceneRenderer::fill(Entry& e, std::optional<Image> image, Rect local, Textu
   if (image && !image->empty()) {
     e.texture = graphics_.upload(*image, use);
     e.opaque = image->opaque();
-    e.bytes = pixelBytes(image);
+    e.bytes = pixelBytes(*image);
     textureBytes_ += e.bytes;
   }
 }
@@ -273,7 +276,7 @@ void SceneRenderer::adopt(RasterResult r) {
   if (it == cache_.end() || !it->second.pending) return;
   if (it->second.awaitedIn == renders_) --awaited_;
   if (!r.image) logWarning("picture " + runtime_.library().pictureFile(*r.asset).string() + " cannot be drawn: " + r.error);
-  fill(it->second, std::move(r.image), r.local, TextureUse::OneToOne);
+  fill(it->second, r.image ? &*r.image : nullptr, r.local, TextureUse::OneToOne);
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame) {

@@ -99,7 +99,8 @@ class SceneRenderer {
   Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
   void record(Entry& entry, const Affine& toDevice, double alpha);
-  void fill(Entry& entry, std::optional<Image> image, Rect local, TextureUse use);
+  // Null, or an empty image, for a picture that could not be made.
+  void fill(Entry& entry, const Image* image, Rect local, TextureUse use);
   void adopt(RasterResult result);
   void foresee(const Clip& clip, int frame);
   // `shownFrame` is the frame the clip shows now (0 for a clip yet to be made).
