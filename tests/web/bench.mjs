@@ -7,6 +7,7 @@ import { siteBuilds, kPhone, chromiumPath, serve, siteFolder, touchOn, waitForCo
 
 const site = siteFolder(process.argv[2]);
 const kSettleMs = 3000;  // a view change and its pictures are done well within this
+const kStepMs = 120_000;  // at 4x slowdown the single-thread build takes long over each step
 
 // Every frame's start, from the browser's own frame callbacks; the game draws in the same ones.
 function watchFrames() {
@@ -41,14 +42,14 @@ async function figures(browser, address, { build, query }, slowdown) {
   await page.reload();
   await waitForControl(page, "play_btn", 240_000);
   const firstFrame = await page.evaluate(() => performance.getEntriesByName("quarvel-first-frame")[0]?.startTime ?? null);
-  await touchOn(page, "play_btn", "next_btn");
-  await touchOn(page, "next_btn", "Right_btn");
+  await touchOn(page, "play_btn", "next_btn", kStepMs);
+  await touchOn(page, "next_btn", "Right_btn", kStepMs);
   await page.waitForTimeout(kSettleMs);
   const at = `${build}.${slowdown}x-cpu`;
   if (firstFrame !== null) console.log(`web.first-frame.${at}: ${firstFrame.toFixed(0)} ms`);
-  const move = await worstFrameOf(page, () => touchOn(page, "Right_btn", "Left_btn"));
+  const move = await worstFrameOf(page, () => touchOn(page, "Right_btn", "Left_btn", kStepMs));
   console.log(`web.view-change.worst-frame.${at}: ${move.toFixed(0)} ms`);
-  const closeUp = await worstFrameOf(page, () => touchOn(page, "layer.m2", "layer.m2.mc.cls").catch(() => {}));
+  const closeUp = await worstFrameOf(page, () => touchOn(page, "layer.m2", "layer.m2.mc.cls", kStepMs).catch(() => {}));
   console.log(`web.close-up.worst-frame.${at}: ${closeUp.toFixed(0)} ms`);
   await context.close();
 }
