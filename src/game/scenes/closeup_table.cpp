@@ -6,7 +6,11 @@ namespace {
 using K = CloseUpRow::Kind;
 using V = CloseUpRow::Variant;
 
-CloseUpRow clue(const char* cls, Point target, const char* seen) { return {cls, K::Clue, target, seen}; }
+CloseUpRow clue(const char* cls, Point target, const char* seen, V variant = V::None) {
+  CloseUpRow s{cls, K::Clue, target, seen};
+  s.variant = variant;
+  return s;
+}
 CloseUpRow content(const char* cls, Point target, V variant = V::None) {
   CloseUpRow s{cls, K::Content, target, ""};
   s.variant = variant;
@@ -21,11 +25,12 @@ CloseUpRow solved(const char* cls, Point target, const char* flag, int lock, int
 
 const std::vector<CloseUpRow>& closeUpTable() {
   static const std::vector<CloseUpRow> table = {
-      clue("Symbol39_104", {131.6, 105.05}, "wall_seen1"),
-      clue("Symbol40_340", {148.6, 59.05}, "wall_seen2"),
-      clue("Symbol41_375", {89.6, 60.1}, "wall_seen3"),
-      clue("Symbol42_414", {358.2, 39.05}, "wall_seen4"),
-      clue("Symbol43_733", {-66.2, 127.55}, "wall_seen5"),
+      // The painted marks show their number in the view as large as in their close-up.
+      clue("Symbol39_104", {131.6, 105.05}, "wall_seen1", V::ReadInView),
+      clue("Symbol40_340", {148.6, 59.05}, "wall_seen2", V::ReadInView),
+      clue("Symbol41_375", {89.6, 60.1}, "wall_seen3", V::ReadInView),
+      clue("Symbol42_414", {358.2, 39.05}, "wall_seen4", V::ReadInView),
+      clue("Symbol43_733", {-66.2, 127.55}, "wall_seen5", V::ReadInView),
       clue("Symbol11_315", {-21.45, -158.9}, "crab_seen"),
       clue("Symbol106copy_432", {53.7, 156.2}, "fser_seen"),
       clue("Symbol73_705", {-185.95, 64.95}, "flowers_seen"),

@@ -17,7 +17,8 @@ struct PickupRow {
 
 struct CloseUpRow {
   enum class Kind { Clue, Content, Solved };
-  enum class Variant { None, LightPlace, KeyPlace, ExitWheel, ValveDrain, NoSolvedTestOnOpen };
+  // ReadInView: a clue the view draws as plainly as its close-up; seeing the view learns it.
+  enum class Variant { None, LightPlace, KeyPlace, ExitWheel, ValveDrain, NoSolvedTestOnOpen, ReadInView };
   std::string className;
   Kind kind;
   Point target;      // where the panel settles, in the close-up's own coordinates

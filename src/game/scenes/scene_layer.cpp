@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.hpp"
+#include "game/scenes/closeup_table.hpp"
 #include "game/scenes/pickup.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
@@ -59,7 +60,18 @@ void SceneLayer::arrive() {
   if (DisplayObject* lights = clip_.child("mm")) lights->mouseEnabled = lights->mouseChildren = false;
   for (const LayerPickupRow& p : row_.pickups)
     if (DisplayObject* o = clip_.child(p.name)) armStackedPickup(*o, game_, p.takenFlag, p.item);
+  learnCluesInView();
   foreseeCloseUps();
+}
+
+// A player who reads a clue off the view has learnt it as much as one who opened its close-up.
+void SceneLayer::learnCluesInView() {
+  for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
+    const Clip* c = spot(n);
+    if (!c || !armable(n)) continue;
+    if (const CloseUpRow* row = findCloseUp(c->className()); row && row->variant == CloseUpRow::Variant::ReadInView)
+      game_.vars.flagNamed(row->flag, "scene layer " + row_.className) = true;
+  }
 }
 
 // Any spot the player may open next has its close-up made ahead, so that opening one does not

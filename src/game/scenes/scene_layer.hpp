@@ -47,6 +47,7 @@ class SceneLayer : public Behaviour {
   void openSpot(int n);
   // Shows spot N's close-up opened.
   void showOpened(int n, Clip& c) const;
+  void learnCluesInView();
   void foreseeCloseUps();
   // Calls `use` with the frame (a number or a label) spot N's close-up shows opened.
   template <class Use>

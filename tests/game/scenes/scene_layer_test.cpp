@@ -34,7 +34,6 @@ TEST_F(SceneLayerTest, ATapOpensTheSpotAfter200MsAndTheCloseButtonGivesTheViewBa
   EXPECT_FALSE(shown("Left_btn")) << "the arrows hide while a close-up is open";
   EXPECT_TRUE(locked()) << "the panel zooms in with input locked";
   ASSERT_TRUE(harness->settle());
-  EXPECT_TRUE(flag("wall_seen3")) << "a clue close-up sets its flag on opening";
   EXPECT_TRUE(harness->game().vars.opens);
   closePanel(2);
   EXPECT_EQ(spot(2).currentFrame(), 1);
@@ -43,6 +42,13 @@ TEST_F(SceneLayerTest, ATapOpensTheSpotAfter200MsAndTheCloseButtonGivesTheViewBa
   EXPECT_TRUE(shown("Left_btn"));
   EXPECT_FALSE(shown("Right_btn")) << "f2 shows only its own arrows again";
   EXPECT_TRUE(spot(2).buttonMode);
+}
+
+TEST_F(SceneLayerTest, APaintedMarkIsLearntBySeeingTheViewThatShowsIt) {
+  continueWith({{"lastFrame", kMain}});
+  EXPECT_TRUE(flag("wall_seen1")) << "the platform's mark shows its number in the view";
+  EXPECT_FALSE(flag("wall_seen2")) << "another view's mark is not seen from here";
+  EXPECT_FALSE(flag("crab_seen")) << "a clue the view does not show is learnt only from its close-up";
 }
 
 TEST_F(SceneLayerTest, AGameSavedWithACloseUpOpenReopensItAndArmsNothingElse) {
