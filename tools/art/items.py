@@ -53,8 +53,7 @@ SEAL_BLACK = "#262a30"
 
 ICON = 56           # the bar's slot
 WORLD = 80          # the picture lying in a view
-WORLD_SCALE = 1.3
-WORLD_TILT = 0.86   # lying on the floor, seen from a standing height, it looks a little squat
+WORLD_SCALE = 1.3   # a player knows it again in the bar: the same drawing, only larger
 EDGE = 1.5          # kept clear round every picture, so nothing is cut at the viewBox
 # The stacked items carry their count as a text field in the icon's lower right corner, so
 # their drawing sits up and to the left of the slot's centre, clear of the number.
@@ -734,60 +733,60 @@ def screws():
 
 # --- catalogue ---------------------------------------------------------------------------------
 
-Item = namedtuple("Item", "name draw stacked lie description")
+Item = namedtuple("Item", "name draw stacked description")
 
 
 def paper_item(item):
     n, sheet, shape_name, _, colour = PAPERS[item]
     rolled = sheet is rolled_paper
-    return Item(f"paper {n}", partial(paper, item), False, -10 if rolled else 10,
+    return Item(f"paper {n}", partial(paper, item), False,
                 f"A {'rolled paper' if rolled else 'folded letter'} with a {colour} band and a {colour} "
                 f"{shape_name} seal marked {n}")
 
 
 def button_item(n):
-    return Item(f"button {n}", partial(button, n), False, 0,
+    return Item(f"button {n}", partial(button, n), False,
                 f"A round push-button, brass rim and cream cap marked {n}")
 
 
 BOARD_ITEM = 26
 
-# One row per item id, in id order. `lie` is the extra turn the picture gets lying in a view.
+# One row per item id, in id order.
 ITEMS = [
-    Item("needle", needle, False, 15, "A steel sewing needle, point down to the left, a red thread through its eye"),
-    Item("steel piece", steel_piece, True, -10, "A bright steel bar, seen from above and in front"),
-    Item("iron piece", iron_piece, True, 20, "A chamfered cast iron square with a raised middle and a rust spot"),
-    Item("plate", plate, True, 0, "A white china plate seen at a slant, blue ring and dots on its rim"),
-    Item("cylinder", cylinder, True, 70, "A brass cylinder standing upright, two bands round it"),
-    Item("valve", valve, False, 10, "A red valve hand-wheel with five spokes and a square hole in its hub"),
-    Item("key", key, False, 20, "A brass key with a round bow and a toothed bit"),
+    Item("needle", needle, False, "A steel sewing needle, point down to the left, a red thread through its eye"),
+    Item("steel piece", steel_piece, True, "A bright steel bar, seen from above and in front"),
+    Item("iron piece", iron_piece, True, "A chamfered cast iron square with a raised middle and a rust spot"),
+    Item("plate", plate, True, "A white china plate seen at a slant, blue ring and dots on its rim"),
+    Item("cylinder", cylinder, True, "A brass cylinder standing upright, two bands round it"),
+    Item("valve", valve, False, "A red valve hand-wheel with five spokes and a square hole in its hub"),
+    Item("key", key, False, "A brass key with a round bow and a toothed bit"),
     paper_item(8),
     paper_item(9),
-    Item("black piece", black_piece, True, 15, "A glossy black jigsaw-like piece with a grey rim"),
-    Item("salt paper", salt_paper, False, 0,
+    Item("black piece", black_piece, True, "A glossy black jigsaw-like piece with a grey rim"),
+    Item("salt paper", salt_paper, False,
          "An opened square of paper, a heap of white salt on it and loose grains round it"),
-    Item("switch", switch, False, 70, "A brown toggle switch plate with a steel lever and two screws"),
-    Item("shovel", shovel, False, 20, "A shovel with a steel blade and a wooden D-grip"),
+    Item("switch", switch, False, "A brown toggle switch plate with a steel lever and two screws"),
+    Item("shovel", shovel, False, "A shovel with a steel blade and a wooden D-grip"),
     paper_item(14),
     # Pieces of the numbers board, by id: 4 to 6 lie in one place, 1 to 3 in another.
     *[button_item(n) for n in (4, 5, 6, 1, 2, 3)],
-    Item("rod", rod, False, 20, "A long steel rod, hooked at one end, a ribbed grip at the other"),
+    Item("rod", rod, False, "A long steel rod, hooked at one end, a ribbed grip at the other"),
     paper_item(22),
-    Item("iron plate", iron_plate, False, 5, "A dark iron plate with chamfered corners and four rivets"),
-    Item("knife", knife, False, 25, "A kitchen knife, steel blade up to the right, wooden handle with brass rivets"),
-    Item("hammer", hammer, False, -20, "A claw hammer with an iron head and a wooden handle"),
-    Item("iron board", iron_board, False, 0, "A steel-framed board of four empty slots; the bar shows in it the pieces that are in"),
+    Item("iron plate", iron_plate, False, "A dark iron plate with chamfered corners and four rivets"),
+    Item("knife", knife, False, "A kitchen knife, steel blade up to the right, wooden handle with brass rivets"),
+    Item("hammer", hammer, False, "A claw hammer with an iron head and a wooden handle"),
+    Item("iron board", iron_board, False, "A steel-framed board of four empty slots; the bar shows in it the pieces that are in"),
     paper_item(27),
-    Item("wheel 1", gear, False, 0, "A brass gear wheel with twelve teeth and four holes"),
-    Item("handle", handle, False, 20, "A crank handle: square socket, steel arm, wooden grip"),
+    Item("wheel 1", gear, False, "A brass gear wheel with twelve teeth and four holes"),
+    Item("handle", handle, False, "A crank handle: square socket, steel arm, wooden grip"),
     paper_item(30),
-    Item("torch", torch, False, 25, "A green hand torch with a steel head and a dark lens, switched off"),
-    Item("battery", battery, False, 60, "A blue battery cell with a copper top, a plus and a lightning mark"),
-    Item("light (lit torch)", lit_torch, False, 0,
+    Item("torch", torch, False, "A green hand torch with a steel head and a dark lens, switched off"),
+    Item("battery", battery, False, "A blue battery cell with a copper top, a plus and a lightning mark"),
+    Item("light (lit torch)", lit_torch, False,
          "The green torch switched on, a warm beam from its lens to the upper right"),
-    Item("wheel 2", handwheel, False, 0, "The grate's red handwheel: a thick rim on eight spokes, a steel hub"),
-    Item("axe", axe, False, 30, "A fire axe: red head with a steel edge and a back spike, wooden handle"),
-    Item("screws", screws, False, 10, "Three steel screws with round heads and threaded shanks"),
+    Item("wheel 2", handwheel, False, "The grate's red handwheel: a thick rim on eight spokes, a steel hub"),
+    Item("axe", axe, False, "A fire axe: red head with a steel edge and a back spike, wooden handle"),
+    Item("screws", screws, False, "Three steel screws with round heads and threaded shanks"),
 ]
 
 
@@ -797,13 +796,13 @@ def icon(item):
 
 
 def world(item):
-    """The item lying on the floor: larger, at a slant, a little squat, over its soft shadow."""
+    """The item lying on the floor: its icon larger, over its soft shadow."""
     half = WORLD / 2
     cx, cy = COUNT_CLEAR if item.stacked else (0, 0)
     # Nested see-through bars: darkest at the middle, fading out to the edges.
     shadow = [line_shape(f"M{-w} 13H{w}", SOOT, h, stroke_opacity=0.22)
               for w, h in ((24, 26), (20, 18), (16, 10))]
-    body = place(item.draw(), scale(WORLD_SCALE, WORLD_SCALE * WORLD_TILT), rotate(item.lie), translate(-cx, -cy))
+    body = place(item.draw(), scale(WORLD_SCALE, WORLD_SCALE), translate(-cx, -cy))
     return (-half, -half, WORLD, WORLD), write(shadow + fit(body, half - EDGE))
 
 
@@ -813,7 +812,7 @@ def write_doc():
     text = ("# Item pictures\n\n"
             "Drawn by `tools/art/items.py`, which writes this table too. Each item has a 56 x 56 icon for\n"
             "the bar (`items/itemNN`, centred on its origin) and an 80 x 80 picture of it lying in a view\n"
-            "(`items/world/itemNN`, the same drawing larger, turned, a little squat and over a soft\n"
+            "(`items/world/itemNN`, the same drawing larger, over a soft\n"
             "shadow). The stacked items (2, 3, 4, 5, 10) keep the lower right corner of their icon clear\n"
             "for the count.\n\n"
             "| id | item | icon | drawing |\n|---|---|---|---|\n" + "\n".join(rows) + "\n")
