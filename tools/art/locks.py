@@ -158,7 +158,7 @@ def draw_plate(g, face, box):
     return body
 
 
-def panel_frame(c, extra_children, frames=1, close=True, hint=DIAL_HINT, hint_span=None):
+def panel_frame(c, extra_children, frames=1, hint=DIAL_HINT, hint_span=None):
     """A whole close-up panel around its content: board, plate, content, hint, title, close button."""
     px, py = c.board_at
     mx, my = content_middle(c)
@@ -175,9 +175,8 @@ def panel_frame(c, extra_children, frames=1, close=True, hint=DIAL_HINT, hint_sp
     children.append(text_field(FONT_TITLE, cu.TITLE_SIZE, CREAM, px - 190,
                                py + cu.HEADER_Y - LETTER_MIDDLE * cu.TITLE_SIZE, 380, math.ceil(cu.TITLE_SIZE * 1.3),
                                c.title, align="center", name="title"))
-    if close:
-        children.append({"name": "cls", "clip": cu.CLOSE_BUTTON, "x": round(px + cu.CLOSE_AT[0], 2),
-                         "y": round(py + cu.CLOSE_AT[1], 2)})
+    children.append({"name": "cls", "clip": cu.CLOSE_BUTTON, "x": round(px + cu.CLOSE_AT[0], 2),
+                     "y": round(py + cu.CLOSE_AT[1], 2)})
     return {"frames": frames, "children": children}
 
 
