@@ -27,9 +27,8 @@ std::unique_ptr<Texture> DrawRecorder::upload(const Image& image, TextureUse use
   return texture;
 }
 
-void DrawRecorder::clear(Color color) {
-  target_.clear(color);
-  // The scene renderer clears once at the start of each frame.
+void DrawRecorder::beginFrame() {
+  target_.beginFrame();
   if (recording_) frames_.emplace_back();
 }
 
@@ -85,9 +84,11 @@ void BareLoop::drawFrame(std::size_t index) {
       SDL_SetTextureAlphaMod(t, opacity);
       if (std::abs(c[1].x - c[0].x - m.width) < 1 && std::abs(c[3].y - c[0].y - m.height) < 1) {
         const SDL_Rect exact{int(std::lround(c[0].x)), int(std::lround(c[0].y)), m.width, m.height};
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer_, t, nullptr, &exact);
         continue;
       }
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
       const SDL_FRect target{float(c[0].x), float(c[0].y), float(c[1].x - c[0].x), float(c[3].y - c[0].y)};
       SDL_RenderCopyF(renderer_, t, nullptr, &target);
       continue;
@@ -96,6 +97,7 @@ void BareLoop::drawFrame(std::size_t index) {
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i) v[i] = {{float(c[i].x), float(c[i].y)}, {255, 255, 255, opacity}, uv[i]};
     const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_RenderGeometry(renderer_, t, v, 4, triangles, 6);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -38,11 +38,12 @@ class DrawRecorder final : public Graphics {
   [[nodiscard]] PixelSize outputSize() const override { return target_.outputSize(); }
   std::unique_ptr<Texture> upload(const Image& image, TextureUse use) override;
   [[nodiscard]] std::uint64_t textureGeneration() const override { return target_.textureGeneration(); }
-  void clear(Color color) override;
+  void beginFrame() override;
+  void clear(Color color) override { target_.clear(color); }
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
   void present() override { target_.present(); }
-  // A frame recorded is a whole frame, from its clear on.
+  // A frame recorded is a whole frame, from its start on.
   [[nodiscard]] bool keepsLastFrame() const override { return !recording_ && target_.keepsLastFrame(); }
   [[nodiscard]] Image readPixels() override { return target_.readPixels(); }
 

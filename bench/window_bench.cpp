@@ -30,7 +30,15 @@ struct WindowSceneRow {
 };
 constexpr WindowSceneRow kWindowScenes[] = {
     {WindowScene::StillView, "still-view", 2}, {WindowScene::Title, "title", 0}, {WindowScene::Paused, "paused", 1}};
-constexpr const char* kRenderers[] = {"opengl", "software"};
+struct RendererRow {
+  const char* name;
+  const char* environment;
+};
+constexpr RendererRow kRenderers[] = {
+    {"opengl", "SDL_RENDER_DRIVER=opengl"},
+    // As the game draws where OpenGL runs on the processor: into the window's own memory, which
+    // SDL would otherwise hand to OpenGL to show.
+    {"software", "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"}};
 
 double cpuMs() {
   timespec t{};
@@ -110,12 +118,12 @@ int windowChild(const char* sceneName) {
 
 void windowFigures(const char* self) {
   VirtualDisplay display;
-  for (const char* renderer : kRenderers) {
+  for (const RendererRow& renderer : kRenderers) {
     for (const WindowSceneRow& row : kWindowScenes) {
-      const std::string at = std::string(row.name) + "." + renderer + "." + std::to_string(kWidth) + "x" +
+      const std::string at = std::string(row.name) + "." + renderer.name + "." + std::to_string(kWidth) + "x" +
                              std::to_string(kHeight);
-      const std::string command = std::string("SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=") + renderer + " exec '" +
-                                  self + "' --window-child " + row.name + " 2>/dev/null";
+      const std::string command = std::string("SDL_VIDEODRIVER=x11 ") + renderer.environment + " exec '" + self +
+                                  "' --window-child " + row.name + " 2>/dev/null";
       FILE* child = popen(command.c_str(), "r");
       Share game, bare;
       const int read = child ? std::fscanf(child, "%lf %lf %lf %lf", &game.cpuPercent, &game.presentsPerSecond,

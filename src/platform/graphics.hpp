@@ -41,6 +41,8 @@ class Graphics {
   virtual std::unique_ptr<Texture> upload(const Image& image, TextureUse use) = 0;
   // Changes whenever the textures uploaded so far stop drawing, as when the surface is made anew.
   [[nodiscard]] virtual std::uint64_t textureGeneration() const { return 0; }
+  // A frame's drawing starts; a clear follows only where no opaque picture covers the surface.
+  virtual void beginFrame() {}
   virtual void clear(Color color) = 0;
   // Corners in device pixels: top-left, top-right, bottom-right, bottom-left of the texture.
   virtual void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) = 0;

@@ -359,11 +359,16 @@ bool SceneRenderer::sameDraw(const Draw& a, const Draw& b) {
 }
 
 void SceneRenderer::takeMadeDraws() {
+  const PixelSize size = graphics_.outputSize();
+  const Rect surface{0, 0, double(size.width), double(size.height)};
   for (Draw& d : draws_) {
     d.fillSerial = d.entry->fillSerial;
     d.bounds = d.toDevice.mapRect(d.entry->local);
     if (d.clip) d.bounds = d.bounds.intersected(pixelArea(*d.clip));
   }
+  // A panel waiting above the stage or an item scrolled out of its bar draws nothing, and its
+  // changes change nothing shown.
+  std::erase_if(draws_, [&surface](const Draw& d) { return !d.bounds.intersects(surface); });
 }
 
 std::optional<std::size_t> SceneRenderer::lastCover() const {
@@ -407,10 +412,13 @@ void SceneRenderer::drawRecorded(const std::optional<PixelRect>& only) {
   shown_ = draws_;
   shownSize_ = graphics_.outputSize();
   shownValid_ = true;
-  if (!only) graphics_.clear({0, 0, 0, 255});
-  // What lies wholly under an opaque picture covering the whole surface is not drawn.
+  if (only) ++counters_.framesDrawnInPart;
+  graphics_.beginFrame();
+  // What lies wholly under an opaque picture covering the whole surface is not drawn, nor cleared.
+  const std::optional<std::size_t> cover = lastCover();
+  if (!only && !cover) graphics_.clear({0, 0, 0, 255});
   std::optional<PixelRect> clip;
-  for (std::size_t i = lastCover().value_or(0); i < draws_.size(); ++i) {
+  for (std::size_t i = cover.value_or(0); i < draws_.size(); ++i) {
     const Draw& d = draws_[i];
     if (!d.entry->texture) continue;
     std::optional<PixelRect> within = d.clip;

@@ -51,6 +51,7 @@ class SceneRenderer {
     std::uint64_t textsLaidOut = 0;
     std::uint64_t bitmapsUploaded = 0;
     std::uint64_t framesDrawn = 0;
+    std::uint64_t framesDrawnInPart = 0;  // of those drawn, the ones drawn only where they changed
     std::uint64_t framesSkipped = 0;
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
@@ -113,7 +114,7 @@ class SceneRenderer {
   [[nodiscard]] std::optional<std::size_t> lastCover() const;
   // The same texture drawn the same way: an entry filled anew differs by its serial.
   [[nodiscard]] static bool sameDraw(const Draw& a, const Draw& b);
-  // Notes, once the frame's pictures are made, what each draw draws and where.
+  // Notes, once the frame's pictures are made, what each draw draws and where; drops what falls off the surface.
   void takeMadeDraws();
   // Whether the frame just walked is the one the surface shows.
   [[nodiscard]] bool showsRecorded() const;

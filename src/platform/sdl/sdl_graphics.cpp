@@ -135,9 +135,11 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
     if (std::abs(w - ours->width()) < 1 && std::abs(h - ours->height()) < 1) {
       const SDL_Rect exact{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)),
                            ours->width(), ours->height()};
+      SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeNearest);
       SDL_RenderCopy(renderer_, sdlTexture, nullptr, &exact);
       return;
     }
+    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
     const SDL_FRect target{static_cast<float>(corners[0].x), static_cast<float>(corners[0].y),
                            static_cast<float>(corners[1].x - corners[0].x),
                            static_cast<float>(corners[3].y - corners[0].y)};
@@ -154,6 +156,7 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
     vertices[i].tex_coord = textureCorners[i];
   }
   constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
   SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
                      triangles.data(), static_cast<int>(triangles.size()));
 }

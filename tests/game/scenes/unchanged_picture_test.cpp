@@ -18,6 +18,7 @@ struct PictureCase {
   Start start;                                // where the game stands when drawing starts
   const char* tap;                            // what the player then does, or null
   bool stillAtTheEnd;                         // whether the last frames may be skipped
+  bool drawnInPart;                           // whether some frames change only a small part (the clock)
 };
 
 class UnchangedPicture : public SceneFixture, public ::testing::WithParamInterface<PictureCase> {
@@ -32,8 +33,8 @@ class UnchangedPicture : public SceneFixture, public ::testing::WithParamInterfa
 };
 
 // Drawn frame by frame as the window draws, skipping every frame that would show what the
-// surface already shows, the picture at the end is the very one a renderer drawing it afresh
-// makes: nothing that changed was left out.
+// surface already shows and drawing a small change only where it is, the picture at the end is
+// the very one a renderer drawing it afresh makes: nothing that changed was left out.
 TEST_P(UnchangedPicture, AfterSkippedFramesIsTheOneDrawnAfresh) {
   const PictureCase& c = GetParam();
   startAt(c.start);
@@ -51,6 +52,9 @@ TEST_P(UnchangedPicture, AfterSkippedFramesIsTheOneDrawnAfresh) {
   if (c.stillAtTheEnd) {
     EXPECT_GT(shown.counters().framesSkipped, 0u) << "a still screen is not drawn again";
   }
+  if (c.drawnInPart) {
+    EXPECT_GT(shown.counters().framesDrawnInPart, 0u) << "the clock's tick is drawn where it is alone";
+  }
 
   OffscreenGraphics afreshCanvas(kWidth, kHeight);
   SceneRenderer afresh(harness->runtime(), afreshCanvas.graphics(), rasterizer);
@@ -63,11 +67,11 @@ TEST_P(UnchangedPicture, AfterSkippedFramesIsTheOneDrawnAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UnchangedPicture,
-                         ::testing::Values(PictureCase{"title", Start::Title, nullptr, false},
-                                           PictureCase{"still_view", Start::SavedView, nullptr, true},
-                                           PictureCase{"open_close_up", Start::SavedView, "layer.m2", true},
-                                           PictureCase{"finished_tween", Start::SavedView, "Right_btn", true},
-                                           PictureCase{"paused_game", Start::FirstView, "walk_btn", true}),
+                         ::testing::Values(PictureCase{"title", Start::Title, nullptr, false, false},
+                                           PictureCase{"still_view", Start::SavedView, nullptr, true, true},
+                                           PictureCase{"open_close_up", Start::SavedView, "layer.m2", true, true},
+                                           PictureCase{"finished_tween", Start::SavedView, "Right_btn", true, true},
+                                           PictureCase{"paused_game", Start::FirstView, "walk_btn", true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
