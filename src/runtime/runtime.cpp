@@ -222,6 +222,11 @@ DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, 
   return nullptr;
 }
 
+bool Runtime::takesInput() {
+  if (beforeHitTest_) beforeHitTest_();
+  return root_ && root_->mouseEnabled && root_->mouseChildren;
+}
+
 DisplayObject* Runtime::hitTarget(Point p) {
   if (!root_) return nullptr;
   if (beforeHitTest_) beforeHitTest_();

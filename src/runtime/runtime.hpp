@@ -102,6 +102,8 @@ class Runtime {
   // Runs before each hit test, so whoever switches input off can bring the switches up to
   // date first (a lock whose holder left the stage since).
   void beforeHitTest(std::function<void()> check) { beforeHitTest_ = std::move(check); }
+  // Whether the stage takes input now (its root's switches, brought up to date).
+  [[nodiscard]] bool takesInput();
   // Whether the pointer's last position is over an armed control.
   [[nodiscard]] bool handCursor() { return handCursorAt(pointer_); }
   [[nodiscard]] bool handCursorAt(Point p);

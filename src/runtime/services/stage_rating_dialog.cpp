@@ -28,7 +28,22 @@ void StageRatingDialog::ask(const RatingPromptTexts& texts, Answer answered) {
     logWarning("the rating prompt cannot be shown: no stage, or no class '" + std::string(kClassName) + "'");
     return answered(RatingChoice::Dismissed);
   }
-  takeDown();  // asked again while up: only the newest prompt answers
+  takeDown();  // asked again while up or waiting: only the newest prompt answers
+  runtime_->clearTimer(waiting_);
+  texts_ = texts;
+  answer_ = std::make_shared<Answer>(std::move(answered));
+  showOnceInputIsFree();
+}
+
+void StageRatingDialog::showOnceInputIsFree() {
+  waiting_ = 0;
+  if (runtime_->takesInput()) return show();
+  waiting_ = runtime_->setTimeout(*runtime_->root(), kWaitStepMs, [this] { showOnceInputIsFree(); });
+}
+
+void StageRatingDialog::show() {
+  Clip* stage = runtime_->root();
+  const RatingPromptTexts& texts = texts_;
   shown_ = runtime_->createClip(kClassName);
   shown_->name = kInstanceName;
   // Above everything the stage holds now; what its frames place later goes below it.
@@ -36,7 +51,7 @@ void StageRatingDialog::ask(const RatingPromptTexts& texts, Answer answered) {
   runtime_->enterNested(*shown_);
   say(*shown_, "title", texts.title);
   say(*shown_, "message", texts.message);
-  auto shared = std::make_shared<Answer>(std::move(answered));
+  std::shared_ptr<Answer> shared = std::move(answer_);
   const std::pair<const char*, std::pair<const std::string*, RatingChoice>> buttons[] = {
       {"rate", {&texts.rateButton, RatingChoice::Rate}},
       {"later", {&texts.laterButton, RatingChoice::Later}},

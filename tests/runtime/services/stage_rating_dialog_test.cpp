@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/main_timeline.hpp"
 #include "runtime/text_field.hpp"
 #include "support/game_fixture.hpp"
 
@@ -46,6 +47,27 @@ TEST_F(StageRatingDialogTest, AsksOverTheGameWhichGoesOnAndEachButtonAnswersOnce
     EXPECT_EQ(answers.size(), 1u) << "one answer a prompt";
   }
   EXPECT_EQ(h.tap("play_btn"), "") << "the game takes taps again";
+}
+
+TEST_F(StageRatingDialogTest, AskedWhileInputIsHeldItWaitsUntilInputIsFreeAndLeavesNoTraceInTheSavedGame) {
+  Harness& h = startInMain();
+  dialog.showOn(h.runtime());
+  std::vector<RatingChoice> answers;
+  main().DisabledFunc("a sequence");
+  dialog.ask(texts, [&answers](RatingChoice c) { answers.push_back(c); });
+  h.advance(1000);
+  EXPECT_FALSE(shown("ratingPrompt")) << "its buttons could not be pressed";
+  main().EnabledFunc("a sequence");
+  h.advance(StageRatingDialog::kWaitStepMs);
+  ASSERT_TRUE(shown("ratingPrompt"));
+  EXPECT_TRUE(answers.empty());
+
+  // Saved and killed while it is up, the game continues with input free.
+  h.runtime().app().raise(AppEvent::Deactivate);
+  continueAfterRestart();
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(harness->main().currentLabel(), "main");
+  EXPECT_EQ(harness->find("ratingPrompt", nullptr), nullptr);
 }
 
 TEST_F(StageRatingDialogTest, WithoutAStageThePromptIsDismissedAtOnce) {
