@@ -31,7 +31,20 @@ target_compile_definitions(quarvel PRIVATE QS_ASSETS_FROM_PROGRAM="${QS_ASSETS_F
 
 # The names software centres and the desktop know the game by, and its home page.
 set(QS_APP_ID station.quarvel.quarvel)
-set(QS_HOMEPAGE "https://quarvel-station.invalid/" CACHE STRING "The game's home page, which also serves the screenshot")
+# A release names its own with -DQS_HOMEPAGE=https://.../; until then the placeholder's host is
+# one that can never resolve, so the links lead nowhere rather than to someone else's site.
+set(QS_HOMEPAGE_PLACEHOLDER "https://quarvel-station.invalid/")
+set(QS_HOMEPAGE ${QS_HOMEPAGE_PLACEHOLDER} CACHE STRING "The game's home page, which also serves the screenshot")
+if(NOT QS_HOMEPAGE MATCHES "^https://[^/ ]+/([^ ]*/)?$")
+  # The screenshot's address is the home page's with a file name after it.
+  message(WARNING "QS_HOMEPAGE '${QS_HOMEPAGE}' is no https address ending in '/'; "
+                  "the package names the placeholder ${QS_HOMEPAGE_PLACEHOLDER} instead")
+  set(QS_HOMEPAGE ${QS_HOMEPAGE_PLACEHOLDER})
+endif()
+if(QS_HOMEPAGE MATCHES "^https://[^/]*\\.invalid/")
+  message(STATUS "QS_HOMEPAGE is a placeholder (${QS_HOMEPAGE}): the package's home page and screenshot "
+                 "links lead nowhere until -DQS_HOMEPAGE names the real site")
+endif()
 configure_file(packaging/quarvel.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${QS_APP_ID}.metainfo.xml @ONLY)
 
 # Debian wants its documents compressed, reproducibly (no name, no time stamp).
