@@ -50,6 +50,7 @@ std::string Monkey::play() {
   using Event = std::string (Monkey::*)();
   static constexpr std::pair<int, Event> kEvents[] = {
       {30, &Monkey::tapControl},  {8, &Monkey::tapPoint},       {4, &Monkey::pressControl},
+      {6, &Monkey::doubleTap},    {4, &Monkey::tapTwoThings},
       {8, &Monkey::dragControl},  {4, &Monkey::turnControl},    {12, &Monkey::selectItem},
       {20, &Monkey::wait},        {5, &Monkey::appEvent},       {3, &Monkey::toggleNetwork},
       {1, &Monkey::restartAndContinue},
@@ -105,6 +106,37 @@ std::string Monkey::tapControl() {
   note("tap " + c->name + " at " + pointText(p));
   h_.runtime().pointerDown(p);
   h_.runtime().pointerUp(p);
+  return {};
+}
+
+std::string Monkey::doubleTap() {
+  Point p;
+  DisplayObject* c = randomControl(p);
+  if (!c) return wait();
+  const int gapMs = uniform(0, 150);
+  note("double tap " + c->name + " at " + pointText(p) + " " + std::to_string(gapMs) + " ms apart");
+  for (int n = 0; n < 2; ++n) {
+    if (n == 1) h_.advance(gapMs);
+    h_.runtime().pointerDown(p);
+    h_.runtime().pointerUp(p);
+  }
+  return {};
+}
+
+std::string Monkey::tapTwoThings() {
+  // Both chosen as the screen is now, as two fingers land on what they see.
+  Point p, q;
+  DisplayObject* a = randomControl(p);
+  DisplayObject* b = randomControl(q);
+  if (!a || !b) return wait();
+  const int gapMs = uniform(0, 60);
+  note("tap " + a->name + " at " + pointText(p) + " and " + b->name + " at " + pointText(q) + " " +
+       std::to_string(gapMs) + " ms apart");
+  h_.runtime().pointerDown(p);
+  h_.runtime().pointerUp(p);
+  h_.advance(gapMs);
+  h_.runtime().pointerDown(q);
+  h_.runtime().pointerUp(q);
   return {};
 }
 

@@ -32,6 +32,8 @@ class Monkey {
   std::string play();
   std::string tapPoint();
   std::string tapControl();
+  std::string doubleTap();
+  std::string tapTwoThings();
   std::string pressControl();
   std::string dragControl();
   std::string turnControl();
