@@ -24,7 +24,8 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 Harness::Harness(Options options) : options_(std::move(options)) {
-  library_ = Library::load(options_.assets, problems_);
+  library_ = options_.library ? options_.library
+                              : std::make_shared<const Library>(Library::load(options_.assets, problems_));
   rasterizer_ = std::make_unique<SdlRasterizer>();
   if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
   else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
@@ -38,7 +39,7 @@ Harness::~Harness() {
 }
 
 void Harness::launch() {
-  session_ = std::make_unique<Session>(library_, rasterizer_.get(), options_.store, audio_, network_, services_);
+  session_ = std::make_unique<Session>(*library_, rasterizer_.get(), options_.store, audio_, network_, services_);
   // Screenshots only: no workers, so scripts and tests make no pictures in the background.
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_, 0);
   app_ = std::make_unique<AppCore>(AppCoreParts{.session = *session_, .renderer = *renderer_, .graphics = graphics()});
@@ -178,7 +179,7 @@ std::string Harness::select(int item) {
   }
 }
 
-void Harness::stepFrame() { advance(1000.0 / library_.frameRate); }
+void Harness::stepFrame() { advance(1000.0 / library_->frameRate); }
 
 void Harness::advance(double ms) {
   if (!window_) {
@@ -186,7 +187,7 @@ void Harness::advance(double ms) {
     return;
   }
   // In a window the play runs at the speed a player would see it.
-  const double frameMs = 1000.0 / library_.frameRate;
+  const double frameMs = 1000.0 / library_->frameRate;
   while (ms > 0) {
     const double step = std::min(ms, frameMs);
     const double started = SdlWindow::ticksMs();
@@ -198,7 +199,7 @@ void Harness::advance(double ms) {
 }
 
 bool Harness::settle(double limitMs) {
-  const double frameMs = 1000.0 / library_.frameRate;
+  const double frameMs = 1000.0 / library_->frameRate;
   for (double waited = 0; waited <= limitMs; waited += frameMs) {
     const bool locked = game().main().inputLocked();
     if (!locked && !runtime().tweens().active() && !runtime().anythingPlaying()) return true;

@@ -24,6 +24,9 @@ class Harness {
  public:
   struct Options {
     std::filesystem::path assets = QS_DEFAULT_ASSETS;
+    // A library loaded beforehand, for many harnesses on the same content (tests); when empty
+    // the harness loads `assets` itself.
+    std::shared_ptr<const Library> library = nullptr;
     std::filesystem::path store;  // required: the folder of the saved game
     int width = 800;              // screenshot size
     int height = 480;
@@ -91,7 +94,7 @@ class Harness {
 
   Options options_;
   std::vector<std::string> problems_;
-  Library library_;
+  std::shared_ptr<const Library> library_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<OffscreenGraphics> offscreen_;
   std::unique_ptr<SdlWindow> window_;

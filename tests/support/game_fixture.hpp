@@ -8,6 +8,7 @@
 
 #include "game/shell/main_timeline.hpp"
 #include "harness/harness.hpp"
+#include "support/shared_library.hpp"
 #include "support/temp_folder.hpp"
 
 namespace qs::test {
@@ -18,12 +19,14 @@ class GameFixture : public ::testing::Test {
   static constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
 
   Harness& start() {
-    harness = std::make_unique<Harness>(Harness::Options{.store = folder.path()});
+    harness = std::make_unique<Harness>(Harness::Options{.library = sharedLibrary(), .store = folder.path()});
     return *harness;
   }
+  // The title page, reached the way the loader's last frame hands over to it without playing
+  // the loader's 13 s first (the loader's own tests play it through).
   Harness& startAtTitle() {
-    start().advance(kLoaderMs);
-    EXPECT_EQ(harness->main().currentLabel(), "playpage");
+    start();
+    skipLoader();
     return *harness;
   }
   // Plays through the title and the instructions into the first view, as a player does.
@@ -52,7 +55,7 @@ class GameFixture : public ::testing::Test {
   // Ends the process as if killed, starts a new one and continues the saved game.
   void continueAfterRestart() {
     harness->restart();
-    harness->advance(kLoaderMs);
+    skipLoader();
     ASSERT_EQ(harness->tap("loadbtn"), "");
     harness->advance(200);  // continue waits without locking input
     ASSERT_TRUE(harness->settle());
@@ -61,6 +64,12 @@ class GameFixture : public ::testing::Test {
   void walk(const std::string& arrow) {
     ASSERT_EQ(harness->tap(arrow), "");
     ASSERT_TRUE(harness->settle());
+  }
+  void skipLoader() {
+    Clip* loader = harness->find("loader_mc", nullptr) ? harness->find("loader_mc", nullptr)->as<Clip>() : nullptr;
+    ASSERT_NE(loader, nullptr) << "no loader";
+    loader->gotoAndStop(loader->totalFrames());
+    ASSERT_EQ(harness->main().currentLabel(), "playpage");
   }
   bool shown(const std::string& path) {
     DisplayObject* o = harness->find(path, nullptr);
