@@ -26,6 +26,7 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Harness::Harness(Options options) : options_(std::move(options)) {
   library_ = options_.library ? options_.library
                               : std::make_shared<const Library>(Library::load(options_.assets, problems_));
+  hitMasks_ = options_.hitMasks ? options_.hitMasks : std::make_shared<HitMasks>();
   rasterizer_ = std::make_unique<SdlRasterizer>();
   if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
   else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
@@ -40,6 +41,7 @@ Harness::~Harness() {
 
 void Harness::launch() {
   session_ = std::make_unique<Session>(*library_, rasterizer_.get(), options_.store, audio_, network_, services_);
+  session_->runtime.shareHitMasks(hitMasks_);
   // Screenshots only: no workers, so scripts and tests make no pictures in the background.
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_, 0);
   app_ = std::make_unique<AppCore>(AppCoreParts{.session = *session_, .renderer = *renderer_, .graphics = graphics()});

@@ -27,6 +27,9 @@ class Harness {
     // A library loaded beforehand, for many harnesses on the same content (tests); when empty
     // the harness loads `assets` itself.
     std::shared_ptr<const Library> library = nullptr;
+    // The hit masks of that library's pictures, shared the same way; a harness keeps its own
+    // from one start to the next when none are given.
+    std::shared_ptr<HitMasks> hitMasks = nullptr;
     std::filesystem::path store;  // required: the folder of the saved game
     int width = 800;              // screenshot size
     int height = 480;
@@ -95,6 +98,7 @@ class Harness {
   Options options_;
   std::vector<std::string> problems_;
   std::shared_ptr<const Library> library_;
+  std::shared_ptr<HitMasks> hitMasks_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<OffscreenGraphics> offscreen_;
   std::unique_ptr<SdlWindow> window_;

@@ -183,18 +183,18 @@ bool Runtime::pictureCovers(const PictureAsset& asset, Point local) {
   const Rect& box = asset.viewBox;
   if (!box.contains(local)) return false;
   if (!rasterizer_) return true;
-  auto it = masks_.find(&asset);
-  if (it == masks_.end()) {
+  auto it = masks_->find(&asset);
+  if (it == masks_->end()) {
     const int w = std::max(1, static_cast<int>(std::ceil(box.width)));
     const int h = std::max(1, static_cast<int>(std::ceil(box.height)));
     const auto image = rasterizer_->rasterizeSvg(asset.svg, w, h);
     if (!image) logWarning("picture " + library_->pictureFile(asset).string() + " cannot be drawn: " + rasterizer_->error());
-    it = masks_.emplace(&asset, image ? HitMask(*image, box) : HitMask()).first;
+    it = masks_->emplace(&asset, image ? HitMask(*image, box) : HitMask()).first;
   }
   return it->second.covers(local);
 }
 
-void Runtime::offerHitMask(const PictureAsset& asset, HitMask mask) { masks_.try_emplace(&asset, std::move(mask)); }
+void Runtime::offerHitMask(const PictureAsset& asset, HitMask mask) { masks_->try_emplace(&asset, std::move(mask)); }
 
 DisplayObject* Runtime::hitIn(DisplayObject& o, const Affine& toStage, Point p, DisplayObject* blockedBy) {
   // Shrunk to nothing, an object covers no point (its inverse would map every point home).

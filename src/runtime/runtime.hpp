@@ -19,6 +19,10 @@
 
 namespace qs {
 
+// The hit test's masks of a library's pictures. They follow from the pictures alone, so runtimes
+// on the same library may share them.
+using HitMasks = std::map<const PictureAsset*, HitMask>;
+
 // The display runtime: one virtual clock that serves timers, tweens and the frame tick; the
 // display tree under one root; pointer input through the hit test. Single-threaded.
 class Runtime {
@@ -123,8 +127,10 @@ class Runtime {
   [[nodiscard]] bool pictureCovers(const PictureAsset& asset, Point local);
   // Whoever draws a picture unfiltered may hand its pixels on, sparing a raster of its own the
   // first time the pointer comes over it.
-  [[nodiscard]] bool hasHitMask(const PictureAsset& asset) const { return masks_.contains(&asset); }
+  [[nodiscard]] bool hasHitMask(const PictureAsset& asset) const { return masks_->contains(&asset); }
   void offerHitMask(const PictureAsset& asset, HitMask mask);
+  // Takes over the masks earlier runtimes on the same library made, and adds to them from now on.
+  void shareHitMasks(std::shared_ptr<HitMasks> masks) { masks_ = std::move(masks); }
 
  private:
   DisplayObject* hitIn(DisplayObject& object, const Affine& toStage, Point p, DisplayObject* blockedBy);
@@ -150,7 +156,7 @@ class Runtime {
   std::function<void()> beforeHitTest_;
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
-  std::map<const PictureAsset*, HitMask> masks_;
+  std::shared_ptr<HitMasks> masks_ = std::make_shared<HitMasks>();
   std::function<void(const Clip&, int)> foresight_;
   std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::function<void()>>> frameListeners_;
 };

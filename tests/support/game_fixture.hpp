@@ -19,7 +19,8 @@ class GameFixture : public ::testing::Test {
   static constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
 
   Harness& start() {
-    harness = std::make_unique<Harness>(Harness::Options{.library = sharedLibrary(), .store = folder.path()});
+    harness = std::make_unique<Harness>(Harness::Options{
+        .library = sharedLibrary(), .hitMasks = sharedHitMasks(), .store = folder.path()});
     return *harness;
   }
   // The title page, reached the way the loader's last frame hands over to it without playing

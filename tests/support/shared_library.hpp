@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/library.hpp"
+#include "runtime/runtime.hpp"
 
 namespace qs::test {
 
@@ -20,6 +21,12 @@ inline std::shared_ptr<const Library> sharedLibrary() {
     return loaded;
   }();
   return library;
+}
+
+// The hit masks of the shared library's pictures, made once per process.
+inline std::shared_ptr<HitMasks> sharedHitMasks() {
+  static const auto masks = std::make_shared<HitMasks>();
+  return masks;
 }
 
 }  // namespace qs::test

@@ -15,7 +15,7 @@ class WalkthroughHintTest : public test::GameFixture {
     harness->video().isSupported = true;
     harness->video().available = ready;
     harness->restart();
-    harness->advance(kLoaderMs);
+    skipLoader();
     return playIntoMain();
   }
   void hint() { ASSERT_EQ(harness->tap("walk_btn"), ""); }
