@@ -25,6 +25,7 @@ std::vector<std::string> contentProblems(const Library& library) {
   for (auto& p : checkContent(library, all)) problems.push_back(std::move(p));
   for (auto& p : checkPlacements(library, authoredPlacements())) problems.push_back(std::move(p));
   for (auto& p : scenePlacementProblems(library)) problems.push_back(std::move(p));
+  for (auto& p : tableFlagProblems()) problems.push_back(std::move(p));
   return problems;
 }
 

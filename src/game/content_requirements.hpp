@@ -20,6 +20,11 @@ std::vector<ClassRequirement> lockRequirements(const LockCodes& codes);
 // Codes without a lock, locks without a code, presses of buttons a lock lacks.
 std::vector<std::string> lockCodeProblems(const LockCodes& codes);
 std::vector<ClassRequirement> puzzleRequirements();
+// Every flag the game's tables name that the registry lacks (a name there that is no flag would
+// only show as a stand-in that is always false, and a player stuck for good).
+std::vector<std::string> tableFlagProblems();
+// What is wrong with one row's flag name, empty when it is a flag or empty (no flag).
+std::string flagNameProblem(const std::string& table, const std::string& row, const std::string& flag);
 // What the content must hold although no code looks it up: clips that act by being made.
 std::vector<PlacementRequirement> authoredPlacements();
 

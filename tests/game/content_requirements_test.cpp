@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace qs {
 namespace {
@@ -92,6 +93,15 @@ TEST(LabelOverPanel, IsReportedByTheValidator) {
               problems.end())
         << (nested ? "in a clip: " : "alone: ") << (problems.empty() ? "no problem found" : problems.front());
   }
+}
+
+TEST(TableFlags, OnlyAFlagOfTheRegistryOrNoneAtAllPasses) {
+  EXPECT_EQ(game::flagNameProblem("place", "Symbol1_1", "needle_taken"), "");
+  EXPECT_EQ(game::flagNameProblem("place", "Symbol1_1", ""), "") << "a row without that flag";
+  EXPECT_EQ(game::flagNameProblem("place", "Symbol1_1", "needle_takn"),
+            "place 'Symbol1_1' names 'needle_takn', which is no flag of the registry");
+  EXPECT_NE(game::flagNameProblem("place", "Symbol1_1", "lastFrame"), "") << "a number is no flag";
+  EXPECT_EQ(game::tableFlagProblems(), std::vector<std::string>{}) << "the game's own tables";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr const char* kBoardHold = "board move";
 bool allButtonsIn(MyVar& vars) {
   if (vars.all_btn_hitted) return false;
   for (int n = 1; n <= 6; ++n)
-    if (!*vars.flag("btn_hitted", n)) return false;
+    if (!vars.flagNamed("btn_hitted" + std::to_string(n), "the numbers board")) return false;
   vars.all_btn_hitted = true;
   return true;
 }
@@ -115,7 +115,7 @@ void ArrangePuzzle::w1_fun1() {
   for (int k = 1; k <= 6; ++k) {
     if (!game_.inventory.isSelected(kButtonItems[k - 1])) continue;
     game_.main().playSound("numtext");
-    *game_.vars.flag("btn_hitted", k) = true;
+    game_.vars.flagNamed("btn_hitted" + std::to_string(k), clip_.className()) = true;
     game_.inventory.coomonremo();
     if (Clip* slot = named("b" + std::to_string(k))) slot->gotoAndStop(2);
     testGroupLater(
@@ -132,7 +132,7 @@ void ArrangePuzzle::setUpBoard() {
   a_.reset();
   b_.reset();
   ends_ = 0;
-  if (!*game_.vars.flag(row_.solvedFlag)) MoveFun1();
+  if (!game_.vars.flagNamed(row_.solvedFlag, clip_.className())) MoveFun1();
 }
 
 void ArrangePuzzle::MoveFun1() {
@@ -206,8 +206,8 @@ void ArrangePuzzle::endFun() {
 
 void ArrangePuzzle::checkFun() {
   if (frames() != row_.goal) return;
-  if (!row_.clueFlag.empty() && !*game_.vars.flag(row_.clueFlag)) return;
-  *game_.vars.flag(row_.solvedFlag) = true;
+  if (!row_.clueFlag.empty() && !game_.vars.flagNamed(row_.clueFlag, clip_.className())) return;
+  game_.vars.flagNamed(row_.solvedFlag, clip_.className()) = true;
   if (row_.spend) (game_.inventory.*row_.spend)();
   detachCells();
   Clip* closeUp = clip_.parent() ? clip_.parent()->as<Clip>() : nullptr;

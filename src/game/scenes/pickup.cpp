@@ -30,7 +30,7 @@ bool showUntaken(DisplayObject& pickup, Game& game, const std::string& takenFlag
 void armSinglePickup(DisplayObject& pickup, Game& game, const std::string& takenFlag, int item) {
   if (!showUntaken(pickup, game, takenFlag)) return;
   pickup.arm(PointerEventType::Down, kHandler, [&pickup, &game, takenFlag, item](const PointerEvent&) {
-    *game.vars.flag(takenFlag) = true;
+    game.vars.flagNamed(takenFlag, kHandler) = true;
     game.inventory.eff(pickup);
     pickup.off(PointerEventType::Down, kHandler);
     game.inventory.subtakeInv(item);
@@ -40,7 +40,7 @@ void armSinglePickup(DisplayObject& pickup, Game& game, const std::string& taken
 void armStackedPickup(DisplayObject& pickup, Game& game, const std::string& takenFlag, int item) {
   if (!showUntaken(pickup, game, takenFlag)) return;
   pickup.arm(PointerEventType::Down, kHandler, [&pickup, &game, takenFlag, item](const PointerEvent&) {
-    *game.vars.flag(takenFlag) = true;
+    game.vars.flagNamed(takenFlag, kHandler) = true;
     double& count = game.inventory.stackCounter(item);
     if (count <= 0) {
       count += 1;
