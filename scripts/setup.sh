@@ -9,6 +9,7 @@ packages=(
   file  # CPack reads the game's library needs with it when it makes the Debian package
   fonts-dejavu-core  # the faces the content names
   lintian appstream  # the package check holds the package to Debian's rules and the software centres'
+  python3  # the scripts that make the content, which CI makes again to compare (scripts/check-content.sh)
 )
 
 missing=()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # builds the game as scripts/play.sh does (so both stay buildable), runs every test headless, and
-# checks that the game's Debian package installs and starts (scripts/check-package.sh).
+# checks that the game's Debian package installs and starts (scripts/check-package.sh). First of
+# all, the content must be what its scripts make (scripts/check-content.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-content.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQS_TESTS=OFF
 cmake --build build/release -j "$(nproc)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON
