@@ -272,14 +272,18 @@ def repeater_box():
     return {"frames": 1, "children": children}
 
 
-def draw_stud(g):
-    """A keypad stud: all seven look alike, so only their places tell them apart."""
+def draw_stud(g, lit):
+    """A keypad stud: all seven look alike, so only their places tell them apart; a pressed one
+    stays lit until the entry breaks."""
     r = 24
-    return [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5),
-            circle(0, 0, r + 3, BRASS_DARK),
-            circle(0, 0, r, shade_fill(g, STEEL, -r, r), stroke=mix(STEEL, SOOT, 0.4), stroke_width=2),
-            circle(0, 0, r * 0.55, "none", stroke=mix(STEEL, SOOT, 0.35), stroke_width=2),
-            ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.35)]
+    face = mix(AMBER, CREAM, 0.3) if lit else STEEL
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5)]
+    if lit:
+        body.append(circle(0, 0, r + 7, AMBER, opacity=0.45))
+    return body + [circle(0, 0, r + 3, BRASS_DARK),
+                   circle(0, 0, r, shade_fill(g, face, -r, r), stroke=mix(face, SOOT, 0.4), stroke_width=2),
+                   circle(0, 0, r * 0.55, "none", stroke=mix(face, SOOT, 0.35), stroke_width=2),
+                   ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.35)]
 
 
 def draw_box_key(g, lit):
@@ -342,7 +346,7 @@ def sequence_panels():
         "Symbol191_361": repeater_box(),
     }
     c = closeup_of("Symbol194_402")
-    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_stud", -20, 0.9),
+    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_key", -20, 0.9),
                                        hint=KEY_HINT)
     c = closeup_of("Symbol198_463")
     out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -10), hint=KEY_HINT)
@@ -541,12 +545,13 @@ def main():
         write_svg(f"locks/buttons/colour_{button['word']}", (-52, -52, 108, 108), draw_colour_button(g, button), g)
         classes[f"Symbol191_355_{button['word']}"] = {"frames": 1, "children": [
             picture(f"locks/buttons/colour_{button['word']}")]}
-    singles = {"Symbol194_402_stud": ("stud", draw_stud, 30), "Symbol216_690_key": ("dot_key", draw_dot_key, 32)}
+    singles = {"Symbol216_690_key": ("dot_key", draw_dot_key, 32)}
     for cls, (pic, draw, r) in singles.items():
         g = Gradients()
         write_svg(f"locks/buttons/{pic}", (-r, -r, 2 * r + 4, 2 * r + 4), draw(g), g)
         classes[cls] = {"frames": 1, "children": [picture(f"locks/buttons/{pic}")]}
-    for cls, pic, draw, box in (("Symbol198_463_key", "box_key", draw_box_key, (-34, -29, 70, 60)),
+    for cls, pic, draw, box in (("Symbol194_402_key", "stud", draw_stud, (-32, -32, 66, 66)),
+                                ("Symbol198_463_key", "box_key", draw_box_key, (-34, -29, 70, 60)),
                                 ("Symbol202_491_key", "relay_key", draw_relay_key, (-22, -28, 46, 58))):
         for lit in (False, True):
             g = Gradients()

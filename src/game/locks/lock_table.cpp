@@ -42,7 +42,7 @@ const std::vector<SequenceLockRow>& sequenceLockTable() {
   static const std::vector<SequenceLockRow> table = {
       {"Symbol191_355", numbered("m", 2), "colors_seen", "colors_used"},
       {"Symbol191_361", numbered("m", 2), "colors_seen", "colors_used"},
-      {"Symbol194_402", numbered("m", 7), "numbers_seen", "numbers_used", &I::paper_used1_fun},
+      {"Symbol194_402", numbered("m", 7), "numbers_seen", "numbers_used", &I::paper_used1_fun, 10, true},
       {"Symbol198_463", numbered("m", 16), "box_seen", "box_used", &I::paper_used5_fun, 100, true},
       {"Symbol202_491", relayButtons(), "paper_seen", "paper_used", &I::paper_used3_fun, 100, true},
       {"Symbol216_690", numbered("m", 8), "dots_seen", "dots_used"},
