@@ -113,15 +113,23 @@ class Runtime {
   [[nodiscard]] bool handCursorAt(Point p);
   [[nodiscard]] Point pointer() const { return pointer_; }
 
+  // A child that the frame places shrunk to nothing or faded out, and that a tween then brings
+  // in to where it settles, at its own size and fully opaque.
+  struct Settling {
+    std::string child;
+    Point at;
+  };
   // Tells whoever draws that a clip is about to show that frame, so what it will need can be
-  // made ahead; nothing happens when nobody listens or the clip has no such frame.
-  void foresee(const Clip& clip, int frame) {
-    if (foresight_ && frame >= 1 && frame <= clip.clipClass().frames) foresight_(clip, frame);
+  // made ahead; nothing happens when nobody listens or the clip has no such frame. A settling
+  // child is foreseen as it settles, not as the frame places it.
+  void foresee(const Clip& clip, int frame, const Settling* settling = nullptr) {
+    if (foresight_ && frame >= 1 && frame <= clip.clipClass().frames) foresight_(clip, frame, settling);
   }
-  void foresee(const Clip& clip, const std::string& label) {
-    if (const auto frame = clip.clipClass().frameOf(label)) foresee(clip, *frame);
+  void foresee(const Clip& clip, const std::string& label, const Settling* settling = nullptr) {
+    if (const auto frame = clip.clipClass().frameOf(label)) foresee(clip, *frame, settling);
   }
-  void setForesight(std::function<void(const Clip&, int frame)> listener) { foresight_ = std::move(listener); }
+  using Foresight = std::function<void(const Clip&, int frame, const Settling*)>;
+  void setForesight(Foresight listener) { foresight_ = std::move(listener); }
 
   // Whether the drawn pixels of a picture cover a point of its own coordinates.
   [[nodiscard]] bool pictureCovers(const PictureAsset& asset, Point local);
@@ -157,7 +165,7 @@ class Runtime {
   std::weak_ptr<DisplayObject> pressed_;
   Point pointer_{-1, -1};
   std::shared_ptr<HitMasks> masks_ = std::make_shared<HitMasks>();
-  std::function<void(const Clip&, int)> foresight_;
+  Foresight foresight_;
   std::vector<std::pair<std::weak_ptr<const DisplayObject>, std::function<void()>>> frameListeners_;
 };
 

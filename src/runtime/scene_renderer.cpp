@@ -49,7 +49,9 @@ double rasterScaleFor(double shownScale) {
 SceneRenderer::SceneRenderer(Runtime& runtime, Graphics& graphics, Rasterizer& rasterizer, int rasterWorkers)
     : runtime_(runtime), graphics_(graphics), rasterizer_(rasterizer), pool_(rasterizer, rasterWorkers) {
   // Without workers a foreseen picture would only be made when it is needed anyway.
-  if (pool_.workers() > 0) runtime_.setForesight([this](const Clip& clip, int frame) { foresee(clip, frame); });
+  if (pool_.workers() > 0)
+    runtime_.setForesight(
+        [this](const Clip& clip, int frame, const Runtime::Settling* settling) { foresee(clip, frame, settling); });
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -279,22 +281,28 @@ void SceneRenderer::adopt(RasterResult r) {
   fill(it->second, r.image ? &*r.image : nullptr, r.local, TextureUse::OneToOne);
 }
 
-void SceneRenderer::foresee(const Clip& clip, int frame) {
+void SceneRenderer::foresee(const Clip& clip, int frame, const Runtime::Settling* settling) {
   if (!clip.onStage() || !measureSurface()) return;
   FilterList filters;
   for (const DisplayObject* o = &clip; o; o = o->parent())
     filters.insert(filters.begin(), o->filters.begin(), o->filters.end());
   const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y) * clip.stageTransform();
-  foreseeClass(clip.clipClass(), frame, clip.currentFrame(), toDevice, filters, 0);
+  foreseeClass(clip.clipClass(), frame, clip.currentFrame(), toDevice, filters, 0, settling);
 }
 
 void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice,
-                                 const FilterList& filters, int depth) {
+                                 const FilterList& filters, int depth, const Runtime::Settling* settling) {
   if (depth > kDeepestForeseen) return;
   for (const ChildDef& c : cls.children) {
     // What the clip shows on both frames stays as it is, already drawn.
     if (!c.covers(frame) || (shownFrame > 0 && c.covers(shownFrame))) continue;
-    const Placement p = c.placementAt(frame);
+    Placement p = c.placementAt(frame);
+    if (settling && c.name == settling->child) {
+      p.x = settling->at.x;
+      p.y = settling->at.y;
+      p.scaleX = p.scaleY = p.alpha = 1;
+      p.visible = true;
+    }
     if (!p.visible || p.alpha <= 0.002) continue;
     const Affine at = toDevice * Affine::fromPlacement(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
     FilterList own = filters;

@@ -103,10 +103,10 @@ class SceneRenderer {
   // Null, or an empty image, for a picture that could not be made.
   void fill(Entry& entry, const Image* image, Rect local, TextureUse use);
   void adopt(RasterResult result);
-  void foresee(const Clip& clip, int frame);
+  void foresee(const Clip& clip, int frame, const Runtime::Settling* settling);
   // `shownFrame` is the frame the clip shows now (0 for a clip yet to be made).
   void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
-                    int depth);
+                    int depth, const Runtime::Settling* settling = nullptr);
   void evictUnused();
   // Whether a draw hides the whole surface under it.
   [[nodiscard]] bool coversSurface(const Draw& draw) const;

@@ -78,6 +78,30 @@ TEST(SceneRenderer, AForeseenFrameIsDrawnFromPicturesMadeAhead) {
   EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
 }
 
+// A panel that its frame places shrunk and faded out, for a tween to zoom in, is made ahead as it
+// will settle: once zoomed in, it is drawn from what was made.
+TEST(SceneRenderer, ASettlingChildIsForeseenWhereItSettles) {
+  Library lib;
+  lib.addPicture(test::squarePicture("face", 400));
+  lib.addClass(test::clipClass("Panel", 1, {test::pictureChild("face", "face", 0, 0)}));
+  ChildDef panel = test::clipChild("mc", "Panel", 2, 2);
+  panel.keys.front().placement = Placement{0, 0, 0, 0, 0, 0, true};
+  lib.addClass(test::clipClass("Root", 2, {panel}));
+  test::DrawnStage stage(lib, 1920, 1080, 2);
+  stage.renderer.render();
+  const Runtime::Settling settling{"mc", {100, 40}};
+  stage.rt.foresee(*stage.rt.root(), 2, &settling);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u);
+  stage.rt.root()->gotoAndStop(2);
+  DisplayObject& shown = *stage.rt.root()->child("mc");
+  shown.x = 100;
+  shown.y = 40;
+  shown.scaleX = shown.scaleY = shown.alpha = 1;
+  stage.renderer.render();
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u) << "nothing is made once it settled";
+  EXPECT_EQ(redAt(stage.shown(), 600, 500), 255);
+}
+
 // Holds back pictures wider than a limit until let go, or for a few seconds at most.
 class GatedRasterizer final : public Rasterizer {
  public:

@@ -23,6 +23,8 @@ class CloseUp : public Behaviour {
   void solve() { clip_.gotoAndPlay("s1"); }
 
   [[nodiscard]] const CloseUpRow& row() const { return row_; }
+  // The child that zooms in from nothing when the close-up opens.
+  static constexpr const char* kPanel = "mc";
   static constexpr double kOpenMs = 500;
   static constexpr double kCloseMs = 200;
 
@@ -35,7 +37,7 @@ class CloseUp : public Behaviour {
   void setUpKeyPlace();
   [[nodiscard]] SceneLayer* layer() const;
   [[nodiscard]] Clip* layerChild(const char* name) const;
-  [[nodiscard]] DisplayObject* panel() const { return clip_.child("mc"); }
+  [[nodiscard]] DisplayObject* panel() const { return clip_.child(kPanel); }
   [[nodiscard]] bool solvedAlready() const;
   bool& flag(const std::string& name) const;
 

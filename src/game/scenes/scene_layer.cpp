@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.hpp"
+#include "game/scenes/closeup.hpp"
 #include "game/scenes/closeup_table.hpp"
 #include "game/scenes/pickup.hpp"
 #include "game/shell/main_timeline.hpp"
@@ -74,14 +75,16 @@ void SceneLayer::learnCluesInView() {
   }
 }
 
-// Any spot the player may open next has its close-up made ahead, so that opening one does not
-// wait for its pictures.
+// Any spot the player may open next has its close-up made ahead, the panel as it settles once
+// zoomed in, so that opening one does not wait for its pictures.
 void SceneLayer::foreseeCloseUps() {
   if (game_.vars.TopCount >= 1) return;  // one is open already
   for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
     Clip* c = spot(n);
     if (!c || !armable(n)) continue;
-    atOpenedFrame(n, [&](const auto& frame) { game_.runtime.foresee(*c, frame); });
+    const CloseUpRow* row = findCloseUp(c->clipClass().name);
+    const Runtime::Settling panel{CloseUp::kPanel, row ? row->target : Point{}};
+    atOpenedFrame(n, [&](const auto& frame) { game_.runtime.foresee(*c, frame, row ? &panel : nullptr); });
   }
 }
 
