@@ -94,8 +94,7 @@ DisplayObject* Monkey::randomControl(Point& at) {
 std::string Monkey::tapPoint() {
   const Point p = randomPoint();
   note("tap at " + pointText(p));
-  h_.runtime().pointerDown(p);
-  h_.runtime().pointerUp(p);
+  tapAt(p);
   return {};
 }
 
@@ -104,9 +103,13 @@ std::string Monkey::tapControl() {
   DisplayObject* c = randomControl(p);
   if (!c) return wait();
   note("tap " + c->name + " at " + pointText(p));
+  tapAt(p);
+  return {};
+}
+
+void Monkey::tapAt(Point p) {
   h_.runtime().pointerDown(p);
   h_.runtime().pointerUp(p);
-  return {};
 }
 
 std::string Monkey::doubleTap() {
@@ -115,11 +118,9 @@ std::string Monkey::doubleTap() {
   if (!c) return wait();
   const int gapMs = uniform(0, 150);
   note("double tap " + c->name + " at " + pointText(p) + " " + std::to_string(gapMs) + " ms apart");
-  for (int n = 0; n < 2; ++n) {
-    if (n == 1) h_.advance(gapMs);
-    h_.runtime().pointerDown(p);
-    h_.runtime().pointerUp(p);
-  }
+  tapAt(p);
+  h_.advance(gapMs);
+  tapAt(p);
   return {};
 }
 
@@ -132,11 +133,9 @@ std::string Monkey::tapTwoThings() {
   const int gapMs = uniform(0, 60);
   note("tap " + a->name + " at " + pointText(p) + " and " + b->name + " at " + pointText(q) + " " +
        std::to_string(gapMs) + " ms apart");
-  h_.runtime().pointerDown(p);
-  h_.runtime().pointerUp(p);
+  tapAt(p);
   h_.advance(gapMs);
-  h_.runtime().pointerDown(q);
-  h_.runtime().pointerUp(q);
+  tapAt(q);
   return {};
 }
 

@@ -34,6 +34,7 @@ class Monkey {
   std::string tapControl();
   std::string doubleTap();
   std::string tapTwoThings();
+  void tapAt(Point p);
   std::string pressControl();
   std::string dragControl();
   std::string turnControl();
