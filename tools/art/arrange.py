@@ -17,11 +17,10 @@ import math
 import shutil
 
 import closeups as cu
-from palette import (BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, PICTURES, RED, SOOT,
-                     TILE_GREEN, Gradients, circle, line, mix, polygon, rect, text_field, picture, write_library,
-                     write_svg)
+from peg_board import CELL, DOT_EMPTY, DOTS, DOTS_AT, PEG_COLOURS, dots_tracks, peg_marks, tracks
+from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients, circle,
+                     mix, rect, text_field, picture, write_library, write_svg)
 
-CELL = 40
 DIGIT_SIZE = 22
 GOAL_SIZE = 13
 
@@ -40,62 +39,8 @@ BUTTON_ITEMS = [18, 19, 20, 15, 16, 17]
 SLOT_Y = 20
 SLOT_AT = [(-150 + 60 * k, SLOT_Y) for k in range(6)]
 
-# --- the dots board ----------------------------------------------------------------------------
-
-DOTS = "Symbol214_668"
-DOTS_FROM = {1: [2, 4, 10], 2: [1, 5, 3], 3: [2, 16, 15, 6], 4: [7, 1, 11, 5], 5: [4, 6, 2, 8], 6: [5, 14, 3, 9],
-             7: [12, 8, 4], 8: [7, 9, 5], 9: [13, 8, 9, 6], 10: [1, 23, 11], 11: [4, 20, 12, 10], 12: [7, 16, 11],
-             13: [9, 18, 14], 14: [6, 22, 13, 15], 15: [3, 19, 14], 16: [12, 17, 20], 17: [16, 18, 21],
-             18: [17, 13, 22], 19: [15, 24, 22], 20: [11, 21, 23, 16], 21: [20, 22, 17, 24], 22: [14, 21, 18, 19],
-             23: [10, 24, 20], 24: [23, 19, 21]}
-# Two grids of nine joined by the middle column m15, m14, m13 and, round the board's ends, by
-# the column m10, m11, m12.
-COLS = [-224, -160, -96, -32, 32, 96, 160, 224]
-ROWS = [-40, 30, 100]
-DOTS_GRID = [[10, 1, 2, 3, 15, 19, 24, 23], [11, 4, 5, 6, 14, 22, 21, 20], [12, 7, 8, 9, 13, 18, 17, 16]]
-DOTS_AT = {n: (COLS[c], ROWS[r]) for r, row in enumerate(DOTS_GRID) for c, n in enumerate(row)}
-DOT_EMPTY = 10
-PEG_COLOURS = {1: "#c4453a", 2: "#d9a441", 3: "#4f7a6a", 4: "#5b7fb5", 5: "#8e5a9e", 6: "#e07b39",
-               7: "#9bbf59", 8: "#3fa7a3", 9: "#d66c9a", 11: "#f2e8d5"}
-PEG_DOTS = {1: 1, 2: 2, 3: 3, 4: 4, 5: 5, 6: 6, 7: 7, 8: 8, 9: 9, 11: 0}
-RING_COLOURS = [RED, BRASS_LIGHT, TILE_GREEN, "#5b7fb5"]
-
-TRACK = mix(BRASS, SOOT, 0.25)
-
-
-def tracks(at, links, long_links=()):
-    """Lines between linked cells; a link with no way back gets an arrow head at its end; a link
-    in `long_links` is drawn as two stubs ending in rings of one colour."""
-    body, seen, rings = [], set(), 0
-    for a, outs in links.items():
-        for b in outs:
-            if a == b or (b, a) in seen:
-                continue
-            seen.add((a, b))
-            (x1, y1), (x2, y2) = at[a], at[b]
-            one_way = a not in links[b]
-            if (a, b) in long_links or (b, a) in long_links:
-                colour = RING_COLOURS[rings % len(RING_COLOURS)]
-                rings += 1
-                for (x, y), (ox, oy) in (((x1, y1), (x2, y2)), ((x2, y2), (x1, y1))):
-                    sx = x + (-30 if ox < x else 30) if ox != x else x
-                    sy = y + (30 if oy > y else -30) if ox == x or abs(oy - y) > 0 else y
-                    body += [line(x, y, sx, sy, TRACK, 5, stroke_linecap="round"),
-                             circle(sx, sy, 7, "none", stroke=colour, stroke_width=3)]
-                if one_way:
-                    body.append(arrow_head(x2, y2 + (-28 if y1 < y2 else 28), 0, 1 if y1 < y2 else -1, colour))
-                continue
-            body.append(line(x1, y1, x2, y2, TRACK, 5, stroke_linecap="round"))
-            if one_way:
-                d = math.hypot(x2 - x1, y2 - y1)
-                ux, uy = (x2 - x1) / d, (y2 - y1) / d
-                body.append(arrow_head(x2 - ux * 26, y2 - uy * 26, ux, uy, BRASS_LIGHT))
-    return body
-
-
-def arrow_head(x, y, ux, uy, colour):
-    return polygon([(x + ux * 6, y + uy * 6), (x - ux * 6 - uy * 6, y - uy * 6 + ux * 6),
-                    (x - ux * 6 + uy * 6, y - uy * 6 - ux * 6)], colour)
+# The item whose drawing shows where every peg of the dots board must end.
+GOAL_PAPER = 9
 
 
 def socket():
@@ -129,14 +74,7 @@ def peg(frame):
     r = CELL / 2
     colour = PEG_COLOURS[frame]
     body = [circle(0, 0, r - 2, g.radial(-5, -6, r, [(0, mix(colour, CREAM, 0.5), 1), (1, colour, 1)]),
-                   stroke=SOOT, stroke_width=1.5)]
-    n = PEG_DOTS[frame]
-    for k in range(n):
-        a = 2 * math.pi * k / n - math.pi / 2
-        rr = 0 if n == 1 else 9
-        body.append(circle(rr * math.cos(a), rr * math.sin(a), 3, SOOT))
-    if n == 0:
-        body.append(circle(0, 0, 8, "none", stroke=SOOT, stroke_width=2.5))
+                   stroke=SOOT, stroke_width=1.5)] + peg_marks(frame, r)
     write_svg(f"arrange/peg{frame}", (-r, -r, CELL, CELL), body, g)
 
 
@@ -209,18 +147,32 @@ def numbers_board():
 def dots_board():
     c = closeup_of(DOTS)
     px, py = c.board_at
-    wraps = {(10, 23), (11, 20), (12, 16), (3, 16)}
-    write_svg("arrange/dots_tracks", (-256, -88, 512, 236), tracks(DOTS_AT, DOTS_FROM, wraps))
+    write_svg("arrange/dots_tracks", (-256, -88, 512, 236), dots_tracks())
     pegs = {f: [picture(f"arrange/peg{f}")] for f in PEG_COLOURS}
     children = frame_of(c, px, py)
+    # The board's goal is drawn on paper 2 alone: its icon, pinned on a card where the title's
+    # line begins, says which paper the pattern is on.
+    card_x, card_y = px - cu.CLOSE_AT[0] + 8, py + cu.CLOSE_AT[1]
+    children += [picture("arrange/goal_card", round(card_x, 2), round(card_y, 2), mouseEnabled=False),
+                 picture(f"items/item{GOAL_PAPER:02d}", round(card_x, 2), round(card_y + 2, 2), scaleX=0.8,
+                         scaleY=0.8, mouseEnabled=False)]
     children.append(picture("arrange/dots_tracks", px, py))
     children += [place(DOTS_AT[n], f"m{n}", "ArrangePeg", px, py) for n in range(1, 25)]
     return {"ArrangePeg": cell_frames(pegs, DOT_EMPTY, "arrange/socket"), DOTS: {"frames": 1, "children": children}}
 
 
+def goal_card():
+    """A cream card pinned to the board, with room for a paper's icon."""
+    write_svg("arrange/goal_card", (-30, -30, 62, 62),
+              [rect(-26, -24, 54, 52, SOOT, rx=4, opacity=0.45),
+               rect(-28, -26, 54, 52, mix(CREAM, DEEP, 0.15), rx=4, stroke=BRASS_DARK, stroke_width=1.5),
+               circle(-1, -21, 3.5, BRASS, stroke=BRASS_DARK, stroke_width=1)])
+
+
 def main():
     shutil.rmtree(PICTURES / "arrange", ignore_errors=True)
     socket()
+    goal_card()
     button_socket()
     number_tile()
     for f in PEG_COLOURS:

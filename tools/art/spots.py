@@ -11,6 +11,7 @@ import random
 
 import clue_marks
 import codes
+import peg_board
 
 from fit import PLATE_HOLE
 
@@ -708,21 +709,22 @@ def tool_chest(g, w, h):
 
 
 def peg_puzzle(g, w, h):
-    """A board of pegs and holes: dots to be moved into their pattern."""
+    """The peg board as its close-up lays it out: three rows of eight sockets joined by their
+    tracks, the coloured pegs where the board starts them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = [shadow_rect(x, y, bw, bh, 6), rect(x, y, bw, bh, brass_fill(g, y, y + bh), rx=6),
-            rect(x + 6, y + 6, bw - 12, bh - 12, shade_fill(g, WOOD, y, y + bh), rx=3)]
-    rng = random.Random(22)
-    n = 5
-    cell = (bw - 24) / (n - 1)
-    for r in range(n):
-        for c in range(n):
-            cx, cy = x + 12 + c * cell, y + 12 + r * cell
-            if rng.random() < 0.45:
-                body += [circle(cx + 1, cy + 2, 6, SOOT, opacity=0.5), circle(cx, cy, 6, CREAM),
-                         circle(cx - 1.8, cy - 1.8, 2, "#ffffff", opacity=0.5)]
-            else:
-                body.append(circle(cx, cy, 3.5, WOOD_DARK))
+            rect(x + 5, y + 5, bw - 10, bh - 10, mix(TILE_BLUE, DEEP, 0.4), rx=3)]
+    # The panel's cells and tracks span 530 x 220 of its units around their middle at (0, 30).
+    k = min((bw - 14) / 530, (bh - 14) / 220)
+    cells = [rect(cx - 18, cy - 18, 36, 36, NIGHT, rx=7, stroke=BRASS_DARK, stroke_width=3)
+             for cx, cy in peg_board.DOTS_AT.values()]
+    pegs = []
+    for cell, frame in peg_board.board_cells("first").items():
+        cx, cy = peg_board.DOTS_AT[cell]
+        pegs += [circle(cx, cy, 21, peg_board.PEG_COLOURS[frame], stroke=SOOT, stroke_width=3),
+                 group(peg_board.peg_marks(frame, 20), transform=f"translate({num(cx)} {num(cy)})")]
+    body.append(group(peg_board.dots_tracks() + cells + pegs,
+                      transform=f"translate(0 {num(y + bh / 2 - 30 * k)}) scale({num(k)})"))
     return body
 
 

@@ -675,7 +675,8 @@ VIEWS = [
          "jars; the lamp room lies back to the left.", bg_f8, [
              Thing("m1", "Symbol20_655", 270, 252, 124, 100, s.tool_chest, "a red tool chest with four dials of "
                   "iron numerals"),
-             Thing("m2", "Symbol49_665", 560, 165, 112, 112, s.peg_puzzle, "a board of pegs and holes"),
+             Thing("m2", "Symbol49_665", 556, 165, 156, 84, s.peg_puzzle, "a board of three rows of eight sockets, "
+                  "coloured pegs in some"),
          ]),
     View("f9", "Symbol177_688", "The lamp room: dark, its lamp bank unlit; the tunnel mouth lies to the left and "
          "the workshop to the right.", bg_f9, [
