@@ -31,7 +31,7 @@ HINT_SIZE = 13
 # The rule of a lock stands out under its plate, where the eye goes when a try fails.
 RULE_SIZE = 16
 DIAL_HINT = "Dials turn one way only: close the box to start again."
-KEY_HINT = "Press in order: a wrong press starts the entry again."
+KEY_HINT = "The order is shown elsewhere; a wrong press starts again."
 
 
 def closeup_of(panel):
@@ -207,17 +207,24 @@ def dial_lock(lock):
 
 # --- sequence locks -----------------------------------------------------------------------------
 
-def draw_colour_button(g, button):
+def draw_colour_button(g, button, lit):
+    """A colour button; a pressed one glows in its colour, pushed in, for a moment."""
     r = 44
-    body = [circle(SHADOW_DX, SHADOW_DY, r + 6, SOOT, opacity=0.5),
-            circle(0, 0, r + 6, brass_fill(g, -r - 6, r + 6), stroke=BRASS_DARK, stroke_width=2)]
-    face = shade_fill(g, button["colour"], -r, r)
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 6, SOOT, opacity=0.5)]
+    if lit:
+        body.append(circle(0, 0, r + 10, mix(button["colour"], CREAM, 0.35), opacity=0.6))
+    body.append(circle(0, 0, r + 6, brass_fill(g, -r - 6, r + 6), stroke=BRASS_DARK, stroke_width=2))
+    colour = mix(button["colour"], CREAM, 0.4) if lit else button["colour"]
+    face = shade_fill(g, colour, -r, r)
     if button["shape"] == "circle":
         body.append(circle(0, 0, r - 4, face, stroke=mix(button["colour"], SOOT, 0.4), stroke_width=3))
     else:
         body.append(rect(-r * 0.72, -r * 0.72, r * 1.44, r * 1.44, face, rx=6, stroke=mix(button["colour"], SOOT, 0.4),
                          stroke_width=3))
-    body.append(ellipse(-r * 0.25, -r * 0.3, r * 0.28, r * 0.16, "#ffffff", opacity=0.35))
+    if lit:
+        body.append(circle(0, 0, r * 0.3, "#ffffff", opacity=0.75))
+    else:
+        body.append(ellipse(-r * 0.25, -r * 0.3, r * 0.28, r * 0.16, "#ffffff", opacity=0.35))
     return body
 
 
@@ -274,7 +281,7 @@ def repeater_box():
 
 def draw_stud(g, lit):
     """A keypad stud: all seven look alike, so only their places tell them apart; a pressed one
-    stays lit until the entry breaks."""
+    lights, and once the lock's clue is read it stays lit until the entry breaks."""
     r = 24
     face = mix(AMBER, CREAM, 0.3) if lit else STEEL
     body = [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5)]
@@ -317,11 +324,17 @@ def draw_relay_key(g, lit):
     return body
 
 
-def draw_dot_key(g):
+def draw_dot_key(g, lit):
     r = 24
-    return [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5), circle(0, 0, r + 3, BRASS_DARK),
-            circle(0, 0, r, brass_fill(g, -r, r)), circle(0, 0, r * 0.35, BRASS_DARK),
-            ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.4)]
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 3, SOOT, opacity=0.5)]
+    if lit:
+        body.append(circle(0, 0, r + 7, AMBER, opacity=0.45))
+    face = brass_fill(g, -r, r) if not lit else shade_fill(g, mix(AMBER, CREAM, 0.3), -r, r)
+    body += [circle(0, 0, r + 3, BRASS_DARK), circle(0, 0, r, face)]
+    if lit:
+        return body + [circle(0, 0, r * 0.35, "#ffffff", opacity=0.9)]
+    return body + [circle(0, 0, r * 0.35, BRASS_DARK),
+                   ellipse(-r * 0.3, -r * 0.35, r * 0.3, r * 0.16, "#ffffff", opacity=0.4)]
 
 
 def placed_buttons(c, layout, cls, dy=0, squeeze=1.0):
@@ -504,8 +517,10 @@ def spoilers():
         frames = ", ".join(str(v) for v in d["solution"])
         out.append(f"| `{lock}` | {spot} | {sees} | {clue} | {faces_text(lock)} (frames {frames}) |")
     out += ["", "## Press-sequence locks", "",
-            "A wrong press clears the whole entry; a complete sequence entered before the clue was seen opens "
-            "nothing and must be entered again.", "",
+            "Until its clue has been seen a lock answers every press alike, a key lit for a moment, takes "
+            "nothing in, and refuses each run of as many presses as its code has. Once the clue is seen, the "
+            "relay board, the junction box and the keypad keep a right press lit; a wrong press clears the "
+            "whole entry and is refused.", "",
             "| lock | where | what it looks like | clue, where and how it reads | code |", "|---|---|---|---|---|"]
     for lock, (clue, code) in SEQUENCE_CLUES.items():
         spot, sees = where(lock)
@@ -522,6 +537,11 @@ def spoilers():
 
 
 # --- output -------------------------------------------------------------------------------------
+
+def lit_key(pic):
+    return {"frames": 2, "children": [picture(f"{pic}_off", **{"from": 1, "to": 1}),
+                                      picture(f"{pic}_lit", **{"from": 2, "to": 2})]}
+
 
 def main():
     shutil.rmtree(PICTURES / "locks", ignore_errors=True)
@@ -540,24 +560,21 @@ def main():
         write_svg(f"locks/dials/bezel_{num(r)}", (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24),
                   draw_dial_bezel(g, r), g)
     classes.update(sequence_panels())
+    # Every key has a lit frame: the keys that stay lit for the entry, and a moment's light on a press.
     for button in codes.COLOUR_BUTTONS.values():
-        g = Gradients()
-        write_svg(f"locks/buttons/colour_{button['word']}", (-52, -52, 108, 108), draw_colour_button(g, button), g)
-        classes[f"Symbol191_355_{button['word']}"] = {"frames": 1, "children": [
-            picture(f"locks/buttons/colour_{button['word']}")]}
-    singles = {"Symbol216_690_key": ("dot_key", draw_dot_key, 32)}
-    for cls, (pic, draw, r) in singles.items():
-        g = Gradients()
-        write_svg(f"locks/buttons/{pic}", (-r, -r, 2 * r + 4, 2 * r + 4), draw(g), g)
-        classes[cls] = {"frames": 1, "children": [picture(f"locks/buttons/{pic}")]}
+        pic = f"locks/buttons/colour_{button['word']}"
+        for lit in (False, True):
+            g = Gradients()
+            write_svg(f"{pic}_{'lit' if lit else 'off'}", (-56, -56, 116, 116), draw_colour_button(g, button, lit), g)
+        classes[f"Symbol191_355_{button['word']}"] = lit_key(pic)
     for cls, pic, draw, box in (("Symbol194_402_key", "stud", draw_stud, (-32, -32, 66, 66)),
                                 ("Symbol198_463_key", "box_key", draw_box_key, (-34, -29, 70, 60)),
-                                ("Symbol202_491_key", "relay_key", draw_relay_key, (-22, -28, 46, 58))):
+                                ("Symbol202_491_key", "relay_key", draw_relay_key, (-22, -28, 46, 58)),
+                                ("Symbol216_690_key", "dot_key", draw_dot_key, (-32, -32, 68, 68))):
         for lit in (False, True):
             g = Gradients()
             write_svg(f"locks/buttons/{pic}_{'lit' if lit else 'off'}", box, draw(g, lit), g)
-        classes[cls] = {"frames": 2, "children": [picture(f"locks/buttons/{pic}_off", **{"from": 1, "to": 1}),
-                                                  picture(f"locks/buttons/{pic}_lit", **{"from": 2, "to": 2})]}
+        classes[cls] = lit_key(f"locks/buttons/{pic}")
     g = Gradients()
     write_svg("locks/repeater", (-REPEATER_W / 2 - 16, -REPEATER_H / 2 - 2, REPEATER_W + 34, REPEATER_H + 12),
               draw_repeater(g), g)

@@ -7,6 +7,11 @@
 #include "game/shell/main_timeline.hpp"
 
 namespace qs::game {
+namespace {
+
+constexpr double kFlashMs = 260;
+
+}  // namespace
 
 SequenceLock::SequenceLock(Clip& clip, Game& game, const SequenceLockRow& row) : clip_(clip), game_(game), row_(row) {
   clip_.addFrameScript(1, [this] { arrive(); });
@@ -22,6 +27,8 @@ void SequenceLock::arrive() {
   clip_.stop();
   strr_.clear();
   strr1_.clear();
+  blind_ = false;
+  blindPresses_ = 0;
   for (const std::string& press : game_.codes.presses(row_.className)) strr1_ += press;
   if (!flag(row_.solvedFlag)) game_.runtime.setTimeout(clip_, row_.startDelayMs, [this] { funs3(); });
 }
@@ -38,7 +45,14 @@ void SequenceLock::funs3() {
 void SequenceLock::fun13(Clip& pressed) {
   game_.main().playSound("numtext");
   clip2_ = &pressed;
+  if (!flag(row_.clueFlag)) return pressBlind(pressed);
+  if (blind_) {
+    // The clue was read while the panel stood open: the entry starts now.
+    blind_ = false;
+    unlightAll();
+  }
   if (row_.lightsPressed) pressed.gotoAndStop(2);
+  else flash(pressed);
   strr_ += pressed.name;
   // A press that solves the lock takes the panel away; the key answers only if it is still there.
   Game& game = game_;
@@ -64,6 +78,24 @@ bool SequenceLock::compare() {
     }
   }
   return true;
+}
+
+void SequenceLock::pressBlind(Clip& pressed) {
+  blind_ = true;
+  flash(pressed);
+  if (++blindPresses_ < game_.codes.presses(row_.className).size()) return answerPress(game_, pressed);
+  blindPresses_ = 0;
+  answerNo(game_, pressed);
+}
+
+void SequenceLock::flash(Clip& key) {
+  key.gotoAndStop(2);
+  if (auto earlier = flashes_.find(&key); earlier != flashes_.end()) game_.runtime.clearTimer(earlier->second);
+  flashes_[&key] = game_.runtime.setTimeout(clip_, kFlashMs, [this, weak = key.weak_from_this()] {
+    // A key lit by the entry since stays lit.
+    if (auto k = weak.lock(); k && (blind_ || !row_.lightsPressed))
+      if (Clip* c = k->as<Clip>()) c->gotoAndStop(1);
+  });
 }
 
 void SequenceLock::unlightAll() const {

@@ -21,11 +21,13 @@ struct SequenceCase {
   const char* solved;
   int spent;  // 0 for none
   double startDelayMs;
+  const char* wrongFirst;  // a key that cannot begin the sequence
+  bool rightStaysLit;
 };
 
 const SequenceCase kSequenceLocks[] = {
-    {"Symbol191_355", test::kF1, 7, {"m1", "m2", "m2", "m1"}, "colors_seen", "colors_used", 0, 10},
-    {"Symbol194_402", test::kF3, 5, {"m1", "m2", "m3", "m4", "m5", "m6", "m7"}, "numbers_seen", "numbers_used", 8, 10},
+    {"Symbol191_355", test::kF1, 7, {"m1", "m2", "m2", "m1"}, "colors_seen", "colors_used", 0, 10, "m2", false},
+    {"Symbol194_402", test::kF3, 5, {"m1", "m2", "m3", "m4", "m5", "m6", "m7"}, "numbers_seen", "numbers_used", 8, 10, "m7", true},
     {"Symbol198_463",
      test::kF4,
      2,
@@ -33,7 +35,9 @@ const SequenceCase kSequenceLocks[] = {
      "box_seen",
      "box_used",
      27,
-     100},
+     100,
+     "m6",
+     true},
     {"Symbol202_491",
      test::kF5,
      1,
@@ -42,8 +46,10 @@ const SequenceCase kSequenceLocks[] = {
      "paper_seen",
      "paper_used",
      14,
-     100},
-    {"Symbol216_690", test::kF9, 2, {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"}, "dots_seen", "dots_used", 0, 10},
+     100,
+     "s12",
+     true},
+    {"Symbol216_690", test::kF9, 2, {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"}, "dots_seen", "dots_used", 0, 10, "m8", false},
 };
 
 class SequenceLockTest : public test::LockFixture {
@@ -65,20 +71,51 @@ class SequenceLockTest : public test::LockFixture {
 
 class EachSequenceLock : public SequenceLockTest, public ::testing::WithParamInterface<SequenceCase> {};
 
-TEST_P(EachSequenceLock, ASequenceEnteredBeforeTheClueStaysUntilTheNextPressAndOpensNothing) {
+// Before its clue is seen a lock must not tell a right press from a wrong one, or trying alone
+// finds the order and then opens nothing; afterwards a right press is kept and a wrong one refused.
+TEST_P(EachSequenceLock, OnlyASeenClueLetsAPressTellRightFromWrong) {
+  const SequenceCase& c = GetParam();
+  struct Try {
+    bool clueSeen;
+    bool right;
+    bool refused;
+  };
+  for (const Try& t : {Try{false, true, false}, Try{false, false, false}, Try{true, true, false},
+                       Try{true, false, true}}) {
+    SCOPED_TRACE(std::string(t.clueSeen ? "clue seen, " : "clue unseen, ") + (t.right ? "right" : "wrong"));
+    openCase(c, t.clueSeen);
+    ASSERT_EQ(clip(panelPath())->className(), c.lock);
+    EXPECT_EQ(lock().strr1(), solution(c));
+    const char* key = t.right ? c.presses[0] : c.wrongFirst;
+    const int sounds = numtexts(), refusals = harness->audio().count("refuse");
+    press(key);
+    EXPECT_EQ(numtexts(), sounds + 1);
+    // A lighting panel puts every key out at a wrong press; the shake is its answer.
+    EXPECT_EQ(part(key).currentFrame(), t.clueSeen && !t.right && c.rightStaysLit ? 1 : 2) << "every press is seen";
+    EXPECT_EQ(harness->audio().count("refuse"), refusals + (t.refused ? 1 : 0));
+    EXPECT_EQ(lock().strr(), t.clueSeen && t.right ? key : "");
+    harness->advance(500);
+    EXPECT_EQ(part(key).currentFrame(), t.clueSeen && t.right && c.rightStaysLit ? 2 : 1);
+    EXPECT_EQ(part(key).scaleX, 1);
+    harness.reset();
+    std::filesystem::remove_all(folder.path());
+  }
+}
+
+TEST_P(EachSequenceLock, AFullRunBeforeTheClueIsRefusedAndTheEntryStartsOnceTheClueIsSeen) {
   const SequenceCase& c = GetParam();
   openCase(c, false);
-  ASSERT_EQ(clip(panelPath())->className(), c.lock);
-  EXPECT_EQ(lock().strr1(), solution(c));
-  const int before = numtexts();
-  enter(c);
-  EXPECT_EQ(numtexts() - before, static_cast<int>(c.presses.size()));
-  EXPECT_EQ(lock().strr(), solution(c));
+  const int refusals = harness->audio().count("refuse");
+  for (std::size_t k = 0; k + 1 < c.presses.size(); ++k) press(c.presses[k]);
+  EXPECT_EQ(harness->audio().count("refuse"), refusals) << "no press of the run is told apart";
+  press(c.presses.back());
+  EXPECT_EQ(harness->audio().count("refuse"), refusals + 1) << "the whole run is refused";
   EXPECT_FALSE(flag(c.solved));
+  press(c.wrongFirst);
   flag(c.clue) = true;
-  press(c.presses[0]);
-  EXPECT_EQ(lock().strr(), "") << "a press past the end clears the entry";
   EXPECT_FALSE(flag(c.solved)) << "seeing the clue later opens nothing by itself";
+  enter(c);
+  EXPECT_TRUE(flag(c.solved)) << "what was pressed before the clue is not part of the entry";
 }
 
 TEST_P(EachSequenceLock, OpensOnItsSequenceOnceTheClueIsSeenAndSpendsTheClue) {
