@@ -14,6 +14,8 @@ jobs=${QS_JOBS:-6}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 scripts/web/fetch-sources.sh "$cache"
+content="$root/build/web/content"
+scripts/web/stage-content.sh "$content"
 rm -rf "$site"
 mkdir -p "$site"
 for variant in threads single; do
@@ -25,8 +27,10 @@ for variant in threads single; do
   # look: that comparison is never used in the game.
   PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S . -B "build/web/$variant" -G "Unix Makefiles" \
     -DCMAKE_BUILD_TYPE=Release -DQS_TESTS=OFF -DQS_WEB_THREADS=$([[ $variant == threads ]] && echo ON || echo OFF) \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DQS_ASSETS_DIR="$content" \
     -DCMAKE_CXX_FLAGS="-fexceptions -Wno-defaulted-function-deleted $flags" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" >/dev/null
+  # The content is packed when the game is linked, and the link does not see the content change.
+  rm -f "build/web/$variant/quarvel.js"
   cmake --build "build/web/$variant" -j "$jobs" --target quarvel
   mkdir -p "$site/$variant"
   cp "build/web/$variant"/quarvel.{js,wasm} "$site/$variant/"

@@ -12,11 +12,11 @@
 #include "game/services/service_settings.hpp"
 #include "harness/app_core.hpp"
 #include "harness/control_finder.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_services.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/web/page.hpp"
+#include "platform/web/web_audio.hpp"
 #include "platform/web/web_services.hpp"
 #include "runtime/log.hpp"
 #include "runtime/services/launch_rating.hpp"
@@ -35,7 +35,7 @@ struct WebGame {
   qs::Library library;
   qs::SdlWindow window{"Quarvel Station", 844, 390};
   qs::SdlRasterizer rasterizer;
-  qs::SdlAudio audio{kAssets / "sounds"};
+  qs::WebAudio audio{kAssets / "sounds"};
   qs::WebNetwork network;
   qs::WebBrowser browser;
   qs::NoRewardedVideo video;

@@ -47,6 +47,15 @@ const tests = [
     await touchOn(page, "play_btn", "next_btn");
     await touchOn(page, "next_btn", "Right_btn");
   }],
+  ["the first touch woke the sound, and the music loops in the view", async (page) => {
+    const sound = await page.evaluate(() => {
+      const audio = Module.qsAudio;
+      if (!audio) return "no sound at all";
+      const loops = [...audio.plays.values()].filter((source) => source.loop).length;
+      return audio.context.state === "running" && loops === 1 ? "" : `the sound is ${audio.context.state}, ${loops} loops play`;
+    });
+    if (sound) throw new Error(sound);
+  }],
   ["a pickup reaches the browser's storage, and a hidden, reloaded page continues it", async (page) => {
     await touch(page, "layer.m2");
     await touch(page, "layer.m2.mc.cls");

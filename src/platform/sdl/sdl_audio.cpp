@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
+#include "platform/sound_files.hpp"
 #include "runtime/log.hpp"
 
 namespace qs {
@@ -25,7 +25,7 @@ bool deviceHeld = false;
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {
+SdlAudio::SdlAudio(const std::filesystem::path& soundsFolder) : files_(soundFiles(soundsFolder)) {
   if (deviceHeld) {
     logWarning("sound: the device is in use by another player; this one stays silent");
     return;
@@ -88,9 +88,10 @@ int SdlAudio::channelOf(SoundId id) const {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   if (const auto found = chunks_.find(name); found != chunks_.end()) return found->second;
-  const std::filesystem::path file = folder_ / (name + ".wav");
-  Mix_Chunk* loaded = Mix_LoadWAV(file.string().c_str());
-  if (loaded == nullptr) warnOnce(name, "cannot read " + file.string() + ": " + Mix_GetError());
+  const auto file = files_.find(name);
+  Mix_Chunk* loaded = file == files_.end() ? nullptr : Mix_LoadWAV(file->second.string().c_str());
+  if (file == files_.end()) warnOnce(name, "the sounds folder has no such sound");
+  else if (loaded == nullptr) warnOnce(name, "cannot read " + file->second.string() + ": " + Mix_GetError());
   chunks_.emplace(name, loaded);
   return loaded;
 }

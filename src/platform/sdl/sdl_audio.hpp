@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,12 +15,12 @@ struct Mix_Chunk;
 
 namespace qs {
 
-// Plays NAME.wav from a sounds folder through the one sound device. Each sound is read on its
-// first play and kept. Without a device (or while another SdlAudio holds it) nothing sounds and
+// Plays the sounds of a folder (see soundFiles) through the one sound device. Each sound is read
+// on its first play and kept. Without a device (or while another SdlAudio holds it) nothing sounds and
 // every play returns 0; the game goes on silently.
 class SdlAudio : public Audio {
  public:
-  explicit SdlAudio(std::filesystem::path soundsFolder);
+  explicit SdlAudio(const std::filesystem::path& soundsFolder);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -38,7 +39,7 @@ class SdlAudio : public Audio {
   void warnOnce(const std::string& name, const std::string& reason);
 
   std::optional<SdlLibraries> libraries_;
-  std::filesystem::path folder_;
+  std::map<std::string, std::filesystem::path> files_;
   bool open_ = false;
   // Which play each channel was last given; a finished play's id stays until the channel is
   // reused, so a channel also has to be sounding for the id to count.
