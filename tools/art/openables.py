@@ -207,9 +207,21 @@ def gate_rails(g):
 
 
 def gate_latch(g):
-    """The brass latch where the two leaves meet."""
-    return [rect(-14, -22, 28, 40, brass_fill(g, -22, 18), rx=4, stroke=BRASS_DARK, stroke_width=2),
-            rect(-22, -6, 44, 8, BRASS_DARK, rx=3), circle(0, 8, 3, SOOT)]
+    """The drop latch where the two leaves meet: a bar across the join, lifted by its knob, with no
+    keyhole anywhere, so that it reads as a thing a hand opens and not as a lock."""
+    return [
+        # The keeper on the right leaf that the bar drops into, and the back plate on the left one.
+        rect(8, -10, 14, 22, brass_fill(g, -10, 12), rx=3, stroke=BRASS_DARK, stroke_width=2),
+        rect(12, -4, 6, 10, SOOT, rx=1.5),
+        rect(-26, -12, 18, 26, brass_fill(g, -12, 14), rx=3, stroke=BRASS_DARK, stroke_width=2),
+        circle(-17, -6, 2.2, BRASS_DARK), circle(-17, 8, 2.2, BRASS_DARK),
+        # The bar, pivoted on the back plate and lying in the keeper.
+        rect(-22, -3, 42, 7, mix(STEEL, CREAM, 0.2), rx=3.5, stroke=SOOT, stroke_width=1.5),
+        circle(-17, 0.5, 3, STEEL_DARK),
+        # Its knob, standing up off the bar where a thumb lifts it.
+        rect(2, -17, 5, 15, mix(STEEL, CREAM, 0.2), rx=2, stroke=SOOT, stroke_width=1.2),
+        circle(4.5, -19, 5.5, brass_fill(g, -25, -13), stroke=BRASS_DARK, stroke_width=1.5),
+        ellipse(3, -21, 2, 1.2, CREAM, opacity=0.7)]
 
 
 def gate_classes():
@@ -231,7 +243,7 @@ def gate_classes():
 def draw_gate():
     for name, draw, box in (("leaf", lattice_leaf, (-4, -GATE_H / 2, LEAF + 8, GATE_H)),
                             ("rails", gate_rails, (-GATE_W / 2 - 6, -GATE_H / 2 - 2, GATE_W + 12, GATE_H + 4)),
-                            ("latch", gate_latch, (-24, -24, 48, 46))):
+                            ("latch", gate_latch, (-28, -26, 52, 42))):
         g = Gradients()
         write_svg(f"openables/gate/{name}", box, draw(g), g)
     write_svg("openables/gate/pad", (-GATE_W / 2, -GATE_H / 2, GATE_W, GATE_H),
