@@ -370,3 +370,14 @@ def wall_sconce(g, cx, cy):
 def train_picto(cx, cy):
     return [rect(cx - 10, cy - 9, 20, 15, CREAM, rx=4), rect(cx - 7, cy - 6, 14, 5, DEEP),
             circle(cx - 5, cy + 8, 2, CREAM), circle(cx + 5, cy + 8, 2, CREAM)]
+
+
+def mains_lamp(g, w, h, lit):
+    """What a panel of `w` x `h` that runs on the mains shows of its power: unlit, a shade over it and
+    a dead tell-tale lamp above it; lit, the lamp alone, glowing."""
+    lx, ly, r = 0, -h / 2 - 8, 6
+    if lit:
+        return [circle(lx, ly, r * 2.8, AMBER, opacity=0.35), circle(lx, ly, r + 2, BRASS_DARK),
+                circle(lx, ly, r, mix(AMBER, CREAM, 0.4)), circle(lx - 1.5, ly - 1.5, r * 0.4, "#ffffff", opacity=0.9)]
+    return [rect(-w / 2 + 2, -h / 2 + 2, w - 8, h - 8, SOOT, rx=2, opacity=0.6), circle(lx, ly, r + 2, BRASS_DARK),
+            circle(lx, ly, r, mix(NIGHT, STEEL, 0.35)), ellipse(lx - 2, ly - 2, r * 0.35, r * 0.2, CREAM, opacity=0.25)]

@@ -20,7 +20,7 @@ from typing import Callable, Optional
 
 import spots as s
 from fixtures import (IRON, STEEL, STEEL_DARK, WOOD, WOOD_DARK, archway, bench, conduit, drip_streaks, floor, grime,
-                      hazard_band, keystone, lamp_glow_disc, pipe, shade_fill, shadow_rect, tiled_wall, train_picto,
+                      hazard_band, keystone, lamp_glow_disc, mains_lamp, pipe, shade_fill, shadow_rect, tiled_wall, train_picto,
                       vault_shadow, wall_sconce)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, GROUT, NIGHT, RED, ROOT, SKY_HIGH, SKY_LOW,
                      SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, line,
@@ -772,6 +772,22 @@ def keyed(pic, keys, **place):
     return child
 
 
+def mains_lamps(bank):
+    """The flower tiles take no tap until the power is on: they stand in shade under a dead lamp,
+    which lights with the room."""
+    tiles_at = next(t for v in VIEWS if v.label == "f9" for t in v.spots if t.cls == "Symbol73_705")
+    place = {"x": tiles_at.x - bank.x, "y": tiles_at.y - bank.y}
+    out = []
+    for lit, alpha in ((False, (1, 0)), (True, (0, 1))):
+        pic = f"views/f9/tiles_power_{'on' if lit else 'off'}"
+        g = Gradients()
+        w, h = tiles_at.w, tiles_at.h
+        write_svg(pic, (-w / 2 - 12, -h / 2 - 26, w + 24, h + 28), mains_lamp(g, w, h, lit), g)
+        out.append(keyed(pic, [(1, {"alpha": alpha[0]}, False), (2, {"alpha": alpha[0]}, True),
+                               (8, {"alpha": alpha[1]}, False)], **place))
+    return out
+
+
 def animate(cls, parts, t):
     """The frames of the clips that play in a view; every other extra stands still."""
     if cls == "Symbol130_704":
@@ -780,7 +796,7 @@ def animate(cls, parts, t):
         return {"frames": 9, "children": [
             keyed(veil["picture"], [(1, {"alpha": 1}, False), (2, {"alpha": 1}, True), (8, {"alpha": 0}, False)],
                   x=veil.get("x", 0), y=veil.get("y", 0)),
-            lamps,
+            lamps] + mains_lamps(t) + [
             keyed("closeups/common/glow", [(1, {"alpha": 0}, False), (2, {"alpha": 0}, True),
                                             (8, {"alpha": 0.9, "scaleX": 3.2, "scaleY": 0.8}, False)])]}
     if cls == "Symbol53_328":
