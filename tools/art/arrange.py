@@ -17,6 +17,7 @@ import math
 import shutil
 
 import closeups as cu
+from spots import BUTTON_ITEMS
 from peg_board import CELL, DOT_EMPTY, DOTS, DOTS_AT, PEG_COLOURS, dots_tracks, peg_marks, tracks
 from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients, circle,
                      mix, rect, text_field, picture, write_library, write_svg)
@@ -34,8 +35,7 @@ LINE_Y, LOOP_Y, SPUR_Y = 110, 40, -30
 NUMBERS_AT = {9 + k: (-216 + 48 * k, LINE_Y) for k in range(10)}
 NUMBERS_AT.update({2: (-168, LOOP_Y), 3: (-120, LOOP_Y), 4: (-72, LOOP_Y), 1: (-120, SPUR_Y),
                    6: (72, LOOP_Y), 7: (120, LOOP_Y), 8: (168, LOOP_Y), 5: (120, SPUR_Y)})
-# The button items in the order of the slots b1..b6: each slot shows its item with its digit.
-BUTTON_ITEMS = [18, 19, 20, 15, 16, 17]
+# Each slot b1..b6 shows its button item (spots.BUTTON_ITEMS) with its digit.
 SLOT_Y = 20
 SLOT_AT = [(-150 + 60 * k, SLOT_Y) for k in range(6)]
 

@@ -828,6 +828,33 @@ def look_part(c, span):
     return Part(views.thing_picture(view, t), span=span)
 
 
+def marks_of(c):
+    view, t = c.spot
+    return t.marks(t.w, t.h) if t.marks else []
+
+
+def mark_parts(c, look, frames):
+    """The marks of what the close-up took in, over its look: they move as the look moves, so a
+    fixture that opens carries its marks away with its front. A mark reads its flag when it is
+    made, so the view's frame and the solved sequence each make their own; under the open panel
+    (frame 2), where the panel's own slots fill as the player watches, there are none."""
+    lo, hi = look.span or (1, frames)
+    spans = [(1, 1)] + ([(3, hi)] if hi >= 3 else [])
+    out = []
+    for cls, _ in marks_of(c):
+        for span in spans:
+            part = Part(cls, span=span, clip=True)
+            part.tracks = dict(look.tracks)
+            out.append(part)
+    return out
+
+
+def mark_class(parts):
+    """A mark shows nothing on frame 1; the code sends it to frame 2 once its flag is set."""
+    return {"frames": 2, "children": [picture(pic, round(x, 2), round(y, 2), scaleX=round(k, 4), scaleY=round(k, 4),
+                                              **{"from": 2, "to": 2}) for pic, x, y, k in parts]}
+
+
 def pickup_parts(c, plan):
     """The items the open fixture gives: they show through as it opens (the first list) and can
     be taken on the last frame (the second)."""
@@ -850,7 +877,7 @@ def solved_parts(c):
                  alpha=[(3, 0), (plan.half, 0.9), (c.last, 0.25)])] if o.glow else []
     if o.style == "stay":
         look = look_part(c, (1, o.look_until or c.last))
-        return under + [look] + carcass + glow + ghosts + over + takes
+        return under + [look] + mark_parts(c, look, c.last) + carcass + glow + ghosts + over + takes
     # The front is the spot's own picture: it stirs, then goes.
     front = look_part(c, (1, plan.half if o.style in FRONT_DIRECTION else plan.end))
     if plan.lead == 0:
@@ -870,7 +897,7 @@ def solved_parts(c):
     elif o.style == "drop":
         front.tracks.update({"y": [(plan.move, 0), (plan.end, 34)], "rotation": [(plan.move, 0), (plan.end, -16)],
                              "alpha": [(plan.half, 1), (plan.end, 0)]})
-    return under + carcass + glow + ghosts + inside + [front] + over + takes
+    return under + carcass + glow + ghosts + inside + [front] + mark_parts(c, front, c.last) + over + takes
 
 
 def light_parts(c):
@@ -894,7 +921,8 @@ def closeup_class(c):
         children = [p.json(frames) for p in parts] + [panel_child(c, 14)]
         return {"frames": frames, "labels": {"s1": 13, "s2": 14}, "children": children}
     if c.kind != "solved":
-        return {"frames": 2, "children": [look_part(c, None).json(2)] + [p.json(2) for p in c.look_over] +
+        look = look_part(c, None)
+        return {"frames": 2, "children": [p.json(2) for p in [look] + mark_parts(c, look, 2) + c.look_over] +
                 [panel_child(c, 2)]}
     children = [p.json(c.last) for p in solved_parts(c)]
     children += beside_children(c, 2)
@@ -1141,6 +1169,7 @@ def main():
         closeups[c.cls] = closeup_class(c)
         if c.kind == "light":
             closeups.update(lamp_classes(c))
+        closeups.update({cls: mark_class(parts) for cls, parts in marks_of(c)})
         if c.panel_draw:
             g = Gradients()
             write_svg(f"closeups/panels/{c.panel}", (-BOARD_W / 2, -BOARD_H / 2, BOARD_W, BOARD_H),

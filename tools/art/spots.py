@@ -82,20 +82,53 @@ def crab_box(g, w, h):
         crab_dials(g, 0, 8, w)
 
 
+# The switch box as its close-up lays it out, in the close-up's units about the box's middle:
+# the box, the lever's socket in it, and the cable out to the lamp it lights.
+SWITCH_SPAN = (-124, -112, 412, 224)
+SWITCH_LAMP = (262, -60)
+
+
+def switch_scale(w, h):
+    return min((w - 8) / SWITCH_SPAN[2], (h - 8) / SWITCH_SPAN[3])
+
+
+def switch_middle():
+    return SWITCH_SPAN[0] + SWITCH_SPAN[2] / 2, SWITCH_SPAN[1] + SWITCH_SPAN[3] / 2
+
+
 def switch_box(g, w, h):
-    """A steel switch box as its close-up draws it: one dark socket waiting for its lever (the
-    dashed ring that marks a missing part), the red cable out to its dark lamp."""
-    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
-    body = plate_box(g, x, y, bw, bh, STEEL)
-    sx, sy = x + bw * 0.42, y + bh * 0.55
-    cable = (f"M{num(sx + 10)} {num(sy + 14)}H{num(x + bw - 16)}V{num(y + 22)}")
-    body += [path(cable, "none", stroke=SOOT, stroke_width=4, stroke_linejoin="round"),
-             path(cable, "none", stroke=mix(RED, SOOT, 0.3), stroke_width=2, stroke_linejoin="round"),
-             circle(x + bw - 16, y + 18, 5, mix(TILE_GREEN, SOOT, 0.6), stroke=SOOT, stroke_width=1.5),
-             rect(sx - 13, sy - 20, 26, 40, SOOT, rx=3), rect(sx - 11, sy - 18, 22, 36, NIGHT, rx=2),
-             circle(sx, sy, 14, AMBER, opacity=0.1),
-             circle(sx, sy, 14, "none", stroke=AMBER, stroke_width=1.5, stroke_dasharray="4 3", opacity=0.85)]
-    return body
+    """The steel switch box as its close-up draws it, small: the empty socket of its lever, the
+    red cable out to its dark lamp. The fitted lever and the lit lamp lie over this as marks."""
+    k = switch_scale(w, h)
+    mx, my = switch_middle()
+    lx, ly = SWITCH_LAMP
+    cable = f"M120 40H200V{num(ly)}H{num(lx - 26)}"
+    body = [shadow_rect(-120, -108, 240, 216, 8), rect(-120, -108, 240, 216, shade_fill(g, STEEL, -108, 108), rx=8,
+                                                      stroke=STEEL_DARK, stroke_width=4),
+            path(cable, "none", stroke=SOOT, stroke_width=10, stroke_linejoin="round"),
+            path(cable, "none", stroke=mix(RED, SOOT, 0.3), stroke_width=5, stroke_linejoin="round"),
+            rect(lx - 12, ly + 22, 24, 18, STEEL_DARK, rx=2),
+            circle(lx, ly + 4, 24, mix(CREAM, SOOT, 0.6), stroke=SOOT, stroke_width=3),
+            rect(-44, -64, 88, 128, SOOT, rx=6), rect(-40, -60, 80, 120, NIGHT, rx=4),
+            circle(0, 0, 34, "none", stroke=AMBER, stroke_width=4, stroke_dasharray="10 8", opacity=0.85),
+            circle(-60, 0, 12, mix(TILE_GREEN, SOOT, 0.6), stroke=SOOT, stroke_width=3)]
+    for sx in (-106, 106):
+        for sy in (-94, 94):
+            body.append(circle(sx, sy, 7, STEEL_DARK))
+    return [group(body, transform=f"scale({num(k)}) translate({num(-mx)} {num(-my)})")]
+
+
+def switch_marks(w, h):
+    """The lever once fitted, and once thrown the lever up and the lamp lit, as the close-up
+    shows them."""
+    k = switch_scale(w, h)
+    mx, my = switch_middle()
+    lx, ly = SWITCH_LAMP
+    at = (-mx * k, -my * k)
+    fitted = ("places/switchbox_fitted", *at, k)
+    return [("Symbol181_107_placed1", [fitted, ("places/SwitchLever_1", *at, k)]),
+            ("Symbol181_107_placed2", [fitted, ("places/SwitchLever_2", *at, k),
+                                       ("places/bulb_lit", (lx - mx) * k, (ly - my) * k, k)])]
 
 
 def drum_letter_s(k, cx, cy, r):
@@ -132,28 +165,49 @@ def number_safe(g, w, h):
     return body
 
 
+# The axe case as its close-up lays it out, in the close-up's units about the middle of its
+# content: the red case with the axe lying in it, and below it the strip of four steel slots.
+AXE_CASE = (-150, -100, 300, 110)
+AXE_STRIP = (-227, 42, 454, 56)
+AXE_SLOT_PITCH, AXE_SLOT_Y = 110, 70
+
+
+def axe_scale(w, h):
+    return min((w - 8) / AXE_STRIP[2], (h - 8) / (AXE_STRIP[1] + AXE_STRIP[3] - AXE_CASE[1]))
+
+
 def axe_cabinet(g, w, h):
-    """The fire-axe case: red frame, glass, the axe inside, and a brass strip of four empty
-    slots that hold the door, as many as its close-up takes."""
-    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
-    body = [shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, shade_fill(g, ENAMEL_RED, y, y + bh), rx=5),
-            rect(x + 8, y + 8, bw - 16, bh - 36, g.linear(x, y, x + bw, y + bh, [(0, mix(DEEP, TILE_BLUE, 0.5), 1),
-                                                                               (1, NIGHT, 1)]))]
-    # the axe, head up, hung across the case
-    ax, ay = x + bw / 2, y + 14
-    body += [line(ax - 12, ay + 56, ax + 8, ay + 4, WOOD, 6, stroke_linecap="round"),
-             path(f"M{num(ax + 2)} {num(ay - 2)}L{num(ax + 22)} {num(ay + 2)}Q{num(ax + 26)} {num(ay + 14)} "
-                  f"{num(ax + 18)} {num(ay + 24)}L{num(ax + 6)} {num(ay + 12)}Z", STEEL, stroke=STEEL_DARK,
-                  stroke_width=1.5),
-             polygon([(ax - 10, ay + 10), (ax + 2, ay - 2), (ax + 6, ay + 12)], mix(STEEL, SOOT, 0.3))]
-    body.append(polygon([(x + 16, y + 10), (x + 26, y + 10), (x + 12, y + bh - 30), (x + 8, y + bh - 30)], CREAM,
-                        opacity=0.14))
-    sy = y + bh - 22
-    body += [rect(x + 6, sy, bw - 12, 16, brass_fill(g, sy, sy + 16), rx=2)]
-    slots = 4
-    for k in range(slots):
-        body.append(rect(x + 12 + k * (bw - 24 - 10) / (slots - 1), sy + 4, 10, 8, SOOT, rx=1))
-    return body
+    """The fire-axe case drawn as its close-up shows it, small: the axe lying in the red case
+    and, below, the strip of four slots that hold its glass; the steel laid in them lies over
+    this as marks that follow the slots' flags."""
+    k = axe_scale(w, h)
+    cx, cy, cw, ch = AXE_CASE
+    sx, sy, sw, sh = AXE_STRIP
+    body = [shadow_rect(cx, cy, cw, ch, 8), rect(cx, cy, cw, ch, shade_fill(g, ENAMEL_RED, cy, cy + ch), rx=8,
+                                                 stroke=mix(RED, SOOT, 0.5), stroke_width=4),
+            rect(cx + 16, cy + 14, cw - 32, ch - 28, mix(SOOT, TILE_BLUE, 0.3), rx=4),
+            line(-100, cy + 50, 60, cy + 50, mix(WOOD, CREAM, 0.1), 12, stroke_linecap="round"),
+            path(f"M50 {cy + 50}L70 {cy + 20}L96 {cy + 26}L90 {cy + 76}L70 {cy + 80}Z", RED, stroke=SOOT,
+                 stroke_width=2),
+            rect(cx + 16, cy + 14, cw - 32, ch - 28, CREAM, opacity=0.12, rx=4),
+            shadow_rect(sx, sy, sw, sh, 6), rect(sx, sy, sw, sh, shade_fill(g, STEEL_DARK, sy, sy + sh), rx=6,
+                                                 stroke=mix(STEEL_DARK, SOOT, 0.5), stroke_width=3)]
+    for x, y in axe_slots():
+        body.append(rect(x - 44, y - 14, 88, 28, SOOT, rx=3))
+    mid = (cy + sy + sh) / 2
+    return [group(body, transform=f"scale({num(k)}) translate(0 {num(-mid)})")]
+
+
+def axe_slots():
+    return [((n - 1.5) * AXE_SLOT_PITCH, AXE_SLOT_Y) for n in range(4)]
+
+
+def axe_marks(w, h):
+    """The steel pieces laid in the case's slots, as the close-up's slots show them."""
+    k = axe_scale(w, h)
+    mid = (AXE_CASE[1] + AXE_STRIP[1] + AXE_STRIP[3]) / 2
+    return [(f"Symbol185_116_placed{n + 1}", [("places/SteelSlot_2", x * k, (y - mid) * k, k)])
+            for n, (x, y) in enumerate(axe_slots())]
 
 
 # --- "f1": the ticket hall -------------------------------------------------------------------
@@ -378,19 +432,29 @@ def keypad_box(g, w, h):
 
 
 
+def plate_recesses(w, h):
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    pitch = (bw - 8) / 4
+    r = min(pitch / 2 - 2, bh / 2 - 6)
+    return [(x + 4 + pitch * (k + 0.5), y + bh / 2, r) for k in range(4)]
+
+
 def plate_slots(g, w, h):
-    """A wooden bar with four empty round recesses in a row, as its close-up shows them."""
+    """A wooden bar with four round recesses in a row, as its close-up shows them; the plates
+    laid in them lie over this as marks."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = [shadow_rect(x, y, bw, bh, 4), rect(x, y, bw, bh, shade_fill(g, WOOD, y, y + bh), rx=4,
                                                stroke=WOOD_DARK, stroke_width=2)]
-    recesses = 4
-    pitch = (bw - 8) / recesses
-    r = min(pitch / 2 - 2, bh / 2 - 6)
-    for k in range(recesses):
-        cx = x + 4 + pitch * (k + 0.5)
-        body += [circle(cx, y + bh / 2, r, WOOD_DARK), circle(cx, y + bh / 2, r - 1.5, "none", stroke=CREAM,
-                                                              stroke_width=1, stroke_dasharray="2 2", opacity=0.7)]
+    for cx, cy, r in plate_recesses(w, h):
+        body += [circle(cx, cy, r, WOOD_DARK), circle(cx, cy, r - 1.5, "none", stroke=CREAM, stroke_width=1,
+                                                      stroke_dasharray="2 2", opacity=0.7)]
     return body
+
+
+def plate_marks(w, h):
+    # The close-up's recess is 44 across its half, its plate 40.
+    return [(f"Symbol195_445_placed{k + 1}", [("places/PlateRecess_2", cx, cy, r / 44)])
+            for k, (cx, cy, r) in enumerate(plate_recesses(w, h))]
 
 
 # --- "f4": the blocked exit ------------------------------------------------------------------
@@ -543,16 +607,30 @@ def flower_box(g, w, h):
     return body
 
 
+# The buttons in the order of the panel's sockets, each with its number.
+BUTTON_ITEMS = [18, 19, 20, 15, 16, 17]
+
+
+def button_sockets(w, h):
+    x, bw = -w / 2 + 2, w - 8
+    pitch = (bw - 12) / 6
+    return [(x + 6 + (k + 0.5) * pitch, 0, pitch / 2 - 1.5) for k in range(6)]
+
+
 def tile_slider(g, w, h):
-    """The sliding-tile panel as it waits: a row of six empty round sockets for the six round
-    buttons, as its close-up shows them; its tiles come only once the buttons are in."""
+    """The sliding-tile panel as it waits: a row of six round sockets for the six round
+    buttons, as its close-up shows them; the buttons put in lie over this as marks."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
-    sockets = 6
-    pitch = (bw - 12) / sockets
-    for k in range(sockets):
-        body.append(circle(x + 6 + (k + 0.5) * pitch, 0, pitch / 2 - 1.5, NIGHT, stroke=BRASS_DARK, stroke_width=1.2))
+    for cx, cy, r in button_sockets(w, h):
+        body.append(circle(cx, cy, r, NIGHT, stroke=BRASS_DARK, stroke_width=1.2))
     return body
+
+
+def button_marks(w, h):
+    # A button's icon is 44 across.
+    return [(f"Symbol1copy7_575_placed{k + 1}", [(f"items/item{item}", cx, cy, 2 * r / 44)])
+            for k, (item, (cx, cy, r)) in enumerate(zip(BUTTON_ITEMS, button_sockets(w, h)))]
 
 
 def shape_box(g, w, h):
@@ -821,15 +899,24 @@ def screw_cover(g, w, h):
     return body
 
 
+def cylinder_sockets(w, h):
+    x, bw = -w / 2 + 2, w - 8
+    return [(x + bw * (0.2 + 0.3 * k), 2) for k in range(3)]
+
+
 def cylinder_block(g, w, h):
-    """A brass block bored with three round sockets, all empty."""
+    """A brass block bored with three round sockets; the cylinders put in lie over this as marks."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = [shadow_rect(x, y, bw, bh, 5), rect(x, y, bw, bh, brass_fill(g, y, y + bh), rx=5,
                                                stroke=BRASS_DARK, stroke_width=2)]
-    for k in range(3):
-        cx = x + bw * (0.2 + 0.3 * k)
-        body += [circle(cx, 2, 12, BRASS_DARK), circle(cx, 2, 9.5, SOOT), circle(cx + 2, 4, 5, NIGHT)]
+    for cx, cy in cylinder_sockets(w, h):
+        body += [circle(cx, cy, 12, BRASS_DARK), circle(cx, cy, 9.5, SOOT), circle(cx + 2, cy + 2, 5, NIGHT)]
     return body
+
+
+def cylinder_marks(w, h):
+    return [(f"Symbol55copy2_738_placed{k + 1}", [("places/CylinderSocket_2", cx, cy, 12 / 44)])
+            for k, (cx, cy) in enumerate(cylinder_sockets(w, h))]
 
 
 def darkness(g, w, h):

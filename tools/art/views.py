@@ -44,6 +44,9 @@ class Thing:
     tapped: bool = True         # the player taps it (a spot, an item, the gate), so it needs a finger's room
     veil: Optional[Callable] = None     # a stage-sized picture the clip lays over the whole room
     closeup: bool = True        # False for the spot that opens nothing: its class is written here, not by closeups.py
+    # (w, h) -> [(class, [(picture, x, y, scale)])]: what the spot's close-up takes in, drawn
+    # over its picture where the close-up shows it, each mark showing once its flag is set.
+    marks: Optional[Callable] = None
 
     def box(self):
         return (self.x - self.w / 2, self.y - self.h / 2, self.x + self.w / 2, self.y + self.h / 2)
@@ -575,14 +578,14 @@ VIEWS = [
                   "four dials set in its back"),
              Thing("m2", "Symbol39_104", 200, 150, 100, 86, s.wall_marks("Symbol39_104"), "painted marks on the tiles: "
                   "five boxes, a number in one"),
-             Thing("m3", "Symbol79_106", 650, 165, 76, 100, s.switch_box, "a steel switch box, its lever socket "
-                  "empty"),
+             Thing("m3", "Symbol79_106", 646, 165, 96, 76, s.switch_box, "a steel switch box, its lever socket "
+                  "empty, a cable out to its dark lamp", marks=s.switch_marks),
              Thing("m4", "Symbol4_93", 170, 300, 80, 112, s.letter_locker, "a left-luggage locker shut by five "
                   "letter drums"),
              Thing("m5", "Symbol2_84", 545, 160, 84, 92, s.number_safe, "a small wall safe with three number "
                   "drums"),
-             Thing("m6", "Symbol6_114", 630, 300, 86, 112, s.axe_cabinet, "the fire-axe case, held by a strip "
-                  "of four empty slots"),
+             Thing("m6", "Symbol6_114", 626, 310, 150, 72, s.axe_cabinet, "the fire-axe case, held by a strip "
+                  "of four empty slots", marks=s.axe_marks),
          ], [pickup("pt", "PickupIron", 120, 432, "on the floor by the stairs"),
              Thing("drip", "DrippingPipe", 160, 76, 120, 40, lambda g, w, h: pipe(-52, -20, -52, 0) + pipe(
                  -52, 0, 52, 0, joints=(2 / 3,)) + pipe(52, 0, 52, -20), "a pipe along the top of the wall, a drop "
@@ -630,7 +633,7 @@ VIEWS = [
              Thing("m4", "Symbol106copy_432", 600, 116, 96, 92, s.notice_sign, "an enamel notice with four signs"),
              Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
              Thing("m6", "Symbol108_444", 614, 222, 112, 56, s.plate_slots, "a wooden bar with four empty round "
-                  "plate recesses"),
+                  "plate recesses", marks=s.plate_marks),
          ]),
     View("f4", "Symbol97_455", "The blocked exit: the last flight to the street behind a shut grate, the "
          "winding wheel beside it; the stairs lie back behind the player.", bg_f4, [
@@ -657,7 +660,7 @@ VIEWS = [
          "through the arch on the left.", bg_f6, [
              Thing("m1", "Symbol80_612", 200, 150, 92, 92, s.flower_box, "a box with four flower dials"),
              Thing("m2", "Symbol100_572", 190, 290, 100, 100, s.tile_slider, "a panel with six empty button "
-                  "sockets in a row"),
+                  "sockets in a row", marks=s.button_marks),
              Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with four dials of signs"),
              Thing("m4", "asdas_563", 610, 290, 92, 100, s.handle_mechanism, "a gearbox whose handle is missing"),
          ], [Thing(None, "Symbol27_546", 400, 251, 216, 186, s.lattice_gate, "the lattice gate, shut")]),
@@ -691,7 +694,7 @@ VIEWS = [
                   "dark"),
              Thing("m7", "Symbol16_714", 150, 305, 90, 80, s.screw_cover, "a cover plate, its four screws gone"),
              Thing("m8", "sdfsdg_737", 490, 310, 104, 76, s.cylinder_block, "a brass block with three empty "
-                  "round sockets"),
+                  "round sockets", marks=s.cylinder_marks),
          ], [Thing("mm", "Symbol130_704", 400, 88, 320, 64, s.lamp_bank, "the bank of five big lamps, dark, and the "
                    "dark of the room over everything in it; it takes no taps", tapped=False, veil=s.darkness)]),
 ]
