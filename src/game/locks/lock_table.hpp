@@ -27,7 +27,8 @@ struct SequenceLockRow {
   std::string solvedFlag;
   SpendFunction spend = nullptr;
   double startDelayMs = 10;
-  // A pressed key lights; a press that breaks the entry puts every key out again.
+  // Once the clue is seen a right press stays lit, and a press that breaks the entry puts every
+  // key out again; otherwise a key is lit only for a moment after each press.
   bool lightsPressed = false;
 };
 
