@@ -217,12 +217,14 @@ class Finisher {
     }
     // Continue a saved game where one is offered; the instructions answer only after a while,
     // and continue shows the saved view a moment after its tap.
-    const char* button = frame == screen::kInstructions ? "next_btn" : nullptr;
+    std::string button = frame == screen::kInstructions ? "next_btn" : "";
     if (frame == screen::kTitle) {
       DisplayObject* load = h_.find("loadbtn", nullptr);
-      button = load && reachable(*load) ? "loadbtn" : "play_btn";
+      // Asked whether a new game may take the saved one's place: it may not, it is continued.
+      if (shown(screen::kNewGameQuestion)) button = std::string(screen::kNewGameQuestion) + ".no";
+      else button = load && reachable(*load) ? "loadbtn" : "play_btn";
     }
-    DisplayObject* b = button ? h_.find(button, nullptr) : nullptr;
+    DisplayObject* b = button.empty() ? nullptr : h_.find(button, nullptr);
     if (b && reachable(*b) && tap(button)) settle();
     if (h_.main().currentFrame() == frame) wait(kStepMs);
     return true;

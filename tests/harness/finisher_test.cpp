@@ -41,15 +41,26 @@ TEST_F(FinisherTest, FinishesANewGameAndWritesAPlayThatRepeatsIt) {
 }
 
 TEST_F(FinisherTest, ContinuesASavedGameFromTheTitlePage) {
-  Harness& h = startInMain();
-  ASSERT_EQ(h.tap("layer.pt"), "");  // a pickup saves the game
-  ASSERT_TRUE(h.settle());
-  h.restart();
-  const FinishResult result = finishGame(h);
-  ASSERT_TRUE(result.finished) << result.goal << ": " << result.why;
-  EXPECT_EQ(result.script.front(), "settle");
-  EXPECT_NE(std::find(result.script.begin(), result.script.end(), "tap loadbtn"), result.script.end())
-      << "it continued the saved game rather than starting a new one";
+  auto has = [](const FinishResult& r, const std::string& line) {
+    return std::find(r.script.begin(), r.script.end(), line) != r.script.end();
+  };
+  for (const bool playPressed : {false, true}) {
+    SCOPED_TRACE(playPressed ? "Play pressed, the new game asked about" : "from the start");
+    folder.reset();
+    Harness& h = startInMain();
+    ASSERT_EQ(h.tap("layer.pt"), "");  // a pickup saves the game
+    ASSERT_TRUE(h.settle());
+    h.restart();
+    if (playPressed) {
+      skipLoader();
+      ASSERT_EQ(h.tap("play_btn"), "");
+    }
+    const FinishResult result = finishGame(h);
+    ASSERT_TRUE(result.finished) << result.goal << ": " << result.why;
+    EXPECT_EQ(result.script.front(), "settle");
+    EXPECT_EQ(has(result, "tap newgamepop.no"), playPressed);
+    EXPECT_TRUE(has(result, "tap loadbtn")) << "it continued the saved game rather than starting a new one";
+  }
 }
 
 TEST_F(FinisherTest, SaysWhichGoalItCouldNotReachAndWhy) {

@@ -8,8 +8,8 @@ It rewrites assets/pictures/hint/*.svg and assets/library/hint.json; the main ti
 these classes (assets/library/ads.json, one child a line).
 """
 
-from palette import (AMBER, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, SOOT,
-                     STAGE_H, STAGE_W, Gradients, circle, path, picture, rect, text_field, write_library, write_svg)
+from palette import (AMBER, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, SOOT, Gradients,
+                     circle, path, picture, rect, text_field, write_library, write_svg)
 import popups
 import sound_panel
 
@@ -50,20 +50,6 @@ def plaque_class(label):
                    PLAQUE_SIZE + 6, label, align="center", name="label")]}
 
 
-def prompt_class():
-    """The question over the whole stage: nothing of the view takes a tap while it is asked."""
-    w, h = popups.BOARD_W, popups.BOARD_H
-    left, top = (STAGE_W - w) / 2, (STAGE_H - h) / 2
-    return {"frames": 1, "children": [
-        picture("sound/backdrop"),
-        picture("popups/board", left, top),
-        text_field(FONT_TITLE, 24, CREAM, left, top + 30, w - 4, 32, "Stuck?", align="center", name="title"),
-        text_field("DejaVuSans", 16, CREAM, left + 30, top + 68, w - 64, 44,
-                   "Watch the walkthrough of the station?", align="center", wrap=True, name="message"),
-        {"name": "vid_Btn", "clip": "HintYesButton", "x": left + 110, "y": top + 140},
-        {"name": "vidNo_Btn", "clip": "HintNoButton", "x": left + 266, "y": top + 140}]}
-
-
 def main():
     draw_hint_button()
     draw_plaque()
@@ -71,7 +57,8 @@ def main():
         "HintButton": {"frames": 1, "children": [picture("hint/button")]},
         "HintYesButton": popups.button_class("button_green", "Watch"),
         "HintNoButton": popups.button_class("button_red", "No"),
-        "Symbol2copy50_293": prompt_class(),
+        "Symbol2copy50_293": popups.question_class("Stuck?", "Watch the walkthrough of the station?",
+                                                   ("vid_Btn", "HintYesButton"), ("vidNo_Btn", "HintNoButton")),
         # The title page's links, and the plaque that ends the game from there.
         "Symbol1copy19_61": plaque_class("Privacy"),
         "hodwdcan_755": plaque_class("More games"),

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the two popups of the main timeline and writes their clip classes.
+"""Draws the popups of the main timeline and writes their clip classes.
 
 The network popup covers a view while the game waits for a connection; the exit popup asks
-whether to leave. Both are enamel boards in the station's style. Run from the repository root:
+whether to leave; the title page asks before a new game takes the place of a saved one. All are
+enamel boards in the station's style. Run from the repository root:
 
     python3 tools/art/popups.py
 
@@ -45,6 +46,20 @@ def button_class(pic, label, w=BUTTON_W, size=22):
         picture(f"popups/{pic}"),
         text_field("DejaVuSansCondensed-Bold", size, CREAM, -w / 2, -((size + 8) // 2), w - 2, size + 8, label,
                    align="center", name="label")]}
+
+
+def question_class(title, message, yes, no):
+    """A question over the whole stage: nothing under it takes a tap while it is asked. `yes`
+    and `no` are (instance name, button class), yes on the left."""
+    left, top = (800 - BOARD_W) / 2, (480 - BOARD_H) / 2
+    return {"frames": 1, "children": [
+        picture("sound/backdrop"),
+        picture("popups/board", left, top),
+        text_field("DejaVuSans-Bold", 24, CREAM, left, top + 30, BOARD_W - 4, 32, title, align="center",
+                   name="title"),
+        text_field("DejaVuSans", 16, CREAM, left + 30, top + 68, BOARD_W - 64, 44, message, align="center",
+                   wrap=True, name="message"),
+        *[{"name": name, "clip": cls, "x": left + x, "y": top + 140} for (name, cls), x in ((yes, 110), (no, 266))]]}
 
 
 def rating_prompt_class():
@@ -90,6 +105,11 @@ def main():
         "RatingRateButton": button_class("button_rating", "Rate Now", RATING_BUTTON_W, 16),
         "RatingLaterButton": button_class("button_rating_dark", "Ask Me Later", RATING_BUTTON_W, 16),
         "RatingNeverButton": button_class("button_rating_dark", "Don't ask again", RATING_BUTTON_W, 16),
+        # Play over a saved game: the saved game is kept unless the player says otherwise.
+        "NewGamePopup": question_class("Start a new game?", "Your saved game will be lost.",
+                                       ("yes", "NewGameYesButton"), ("no", "NewGameNoButton")),
+        "NewGameYesButton": button_class("button_red", "New game", size=19),
+        "NewGameNoButton": button_class("button_green", "Keep it", size=19),
         "PopupYesButton": button_class("button_red", "Leave"),
         "PopupNoButton": button_class("button_green", "Stay"),
         "morebg_7_9": {"frames": 1, "children": [

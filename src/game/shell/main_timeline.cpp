@@ -110,6 +110,7 @@ void MainTimeline::arriveAtTitle() {
   clip_.stop();
   if (DisplayObject* cover = control("BlackTween1")) cover->visible = false;
   game_.rating.armRateButton(control("rateBtn"));
+  if (DisplayObject* question = control(screen::kNewGameQuestion)) question->visible = false;
   if (DisplayObject* play = control("play_btn"))
     play->arm(PointerEventType::Down, "playNow1", [this](const PointerEvent&) { playNow1(); });
   if (DisplayObject* load = control("loadbtn")) {
@@ -131,6 +132,33 @@ void MainTimeline::showAndStartTitleCover() {
 
 void MainTimeline::playNow1() {
   playSound("button");
+  // The same record that offers Continue is what a new game would lose.
+  if (hasUsableView(game_.store)) return askBeforeNewGame();
+  startNewGame();
+}
+
+void MainTimeline::askBeforeNewGame() {
+  DisplayObject* shown = control(screen::kNewGameQuestion);
+  auto* question = shown ? shown->as<Container>() : nullptr;
+  // Without its question the title keeps the saved game: Continue still brings it back.
+  if (!question) return;
+  question->visible = true;
+  // Its buttons answer a whole tap, and neither lies where Play is, so the press that asked,
+  // or a second one on Play, answers nothing.
+  for (const auto& [button, startNew] : {std::pair{"yes", true}, std::pair{"no", false}})
+    if (DisplayObject* b = question->child(button))
+      b->arm(PointerEventType::Click, "newGame", [this, startNew](const PointerEvent&) {
+        answerNewGameQuestion(startNew);
+      });
+}
+
+void MainTimeline::answerNewGameQuestion(bool startNew) {
+  playSound("button");
+  if (DisplayObject* question = control(screen::kNewGameQuestion)) question->visible = false;
+  if (startNew) startNewGame();
+}
+
+void MainTimeline::startNewGame() {
   if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
   DisabledFunc(kTitleCoverHold);
   clearForNewGame(game_.store);

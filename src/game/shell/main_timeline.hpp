@@ -28,6 +28,8 @@ inline constexpr const char* kMainViewLabel = "main";
 inline constexpr const char* kFinalLabel = "finalpages";
 // The held item's caption over the bar: the one text of the views that an open close-up hides.
 inline constexpr const char* kCaption = "ntxt";
+// The question Play asks on the title page when a saved game would be lost.
+inline constexpr const char* kNewGameQuestion = "newgamepop";
 }  // namespace screen
 
 // The input lock's hold of the black cover that fades between the title pages and the game.
@@ -124,6 +126,10 @@ class MainTimeline : public Behaviour {
   void arriveAtFinal();
   void initialiseGameFields();
   void showAndStartTitleCover();
+  // Play over a saved game asks first: one tap must not cost a long game.
+  void askBeforeNewGame();
+  void answerNewGameQuestion(bool startNew);
+  void startNewGame();
   void move(Arrow arrow);
   void armControls();
   void applyInputLock();

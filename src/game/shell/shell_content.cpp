@@ -13,6 +13,7 @@ std::vector<ClassRequirement> shellRequirements() {
   ads.instances = {{"play_btn", screen::kTitle},      {"loadbtn", screen::kTitle},
                    {"next_btn", screen::kInstructions}, {"again_btn", screen::kFinal},
                    {"total_txt", screen::kFinal},      {"rateBtn", screen::kTitle},
+                   {screen::kNewGameQuestion, screen::kTitle},
                    {"rateBtn", screen::kInstructions}, {"rateBtn", screen::kFinal}};
   for (int f = screen::kLoader; f <= screen::kFinal; ++f) ads.instances.push_back({"BlackTween1", f});
   for (int f = screen::kFirstView; f <= screen::kLastView; ++f)
@@ -32,6 +33,7 @@ std::vector<ClassRequirement> shellRequirements() {
       {"hodwdcan_755", 0, 1, {}, {}},
       {"Symbol69copy2_760", 0, 1, {}, {}},
       {"morebg_7_9", 0, 1, {}, {{"yes", 1}, {"no", 1}, {"rateBtn", 1}}},
+      {"NewGamePopup", 0, 1, {}, {{"yes", 1}, {"no", 1}}},
   };
 }
 

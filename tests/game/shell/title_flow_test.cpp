@@ -53,22 +53,79 @@ TEST_F(TitleFlowTest, ContinueIsOfferedOnlyForARecordWithAView) {
   }
 }
 
-TEST_F(TitleFlowTest, PlayDeletesTheSavedGameAndTheCoverLeadsToTheInstructions) {
+TEST_F(TitleFlowTest, PlayOverASavedGameAsksFirstAndOnlyANewGameSaidYesToDeletesIt) {
+  struct Case {
+    const char* what;
+    bool saved;
+    const char* answer;  // the question's button, or nullptr
+    bool newGame;
+  };
+  const Case cases[] = {
+      {"no saved game: nothing to ask", false, nullptr, true},
+      {"saved, a new game confirmed", true, "newgamepop.yes", true},
+      {"saved, kept", true, "newgamepop.no", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.reset();
+    if (c.saved) saveBeforehand({{"lastFrame", 6}, {"crab_used", true}});
+    Harness& h = startAtTitle();
+    ASSERT_EQ(h.tap("play_btn"), "");
+    ASSERT_FALSE(h.audio().played.empty());
+    EXPECT_EQ(h.audio().played.back().name, "button");
+    EXPECT_EQ(shown("newgamepop"), c.saved);
+    if (c.answer) {
+      EXPECT_NE(h.tap("play_btn"), "") << "the question covers Play";
+      EXPECT_NE(h.tap("loadbtn"), "") << "and Continue";
+      EXPECT_TRUE(fs::exists(h.store().filePath())) << "nothing is lost while it is asked";
+      ASSERT_EQ(h.tap(c.answer), "");
+      EXPECT_FALSE(shown("newgamepop"));
+    }
+    EXPECT_EQ(fs::exists(h.store().filePath()), !c.newGame);
+    if (!c.newGame) {
+      EXPECT_FALSE(locked());
+      ASSERT_EQ(h.tap("loadbtn"), "") << "the kept game is still offered";
+      h.advance(200);
+      ASSERT_TRUE(h.settle());
+      EXPECT_EQ(h.main().currentFrame(), 6);
+      EXPECT_TRUE(h.game().vars.crab_used);
+      continue;
+    }
+    EXPECT_EQ(h.store().size(), 0u);
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(shown("BlackTween1"));
+    h.advance(150);
+    EXPECT_EQ(h.main().currentLabel(), "playpage") << "the page changes under the full cover";
+    h.advance(100);
+    EXPECT_EQ(h.main().currentLabel(), "instrcutionpage");
+    EXPECT_TRUE(h.settle());
+    EXPECT_FALSE(locked());
+  }
+}
+
+TEST_F(TitleFlowTest, NeitherAQuickSecondTapOnPlayNorAKillWhileAskedCostsTheSavedGame) {
   saveBeforehand({{"lastFrame", 6}, {"crab_used", true}});
   Harness& h = startAtTitle();
-  ASSERT_EQ(h.tap("play_btn"), "");
-  EXPECT_EQ(h.store().size(), 0u);
-  EXPECT_FALSE(fs::exists(h.store().filePath()));
-  EXPECT_TRUE(locked());
-  EXPECT_TRUE(shown("BlackTween1"));
-  ASSERT_FALSE(h.audio().played.empty());
-  EXPECT_EQ(h.audio().played.back().name, "button");
-  h.advance(150);
-  EXPECT_EQ(h.main().currentLabel(), "playpage") << "the page changes under the full cover";
-  h.advance(100);
-  EXPECT_EQ(h.main().currentLabel(), "instrcutionpage");
-  EXPECT_TRUE(h.settle());
-  EXPECT_FALSE(locked());
+  const Point play = *h.reachablePoint(*h.find("play_btn", nullptr));
+  const double x = play.x / h.runtime().stageWidth(), y = play.y / h.runtime().stageHeight();
+  for (int press = 0; press < 2; ++press) {
+    h.app().handle({InputEvent::Type::PointerDown, x, y});
+    h.advance(30);
+    h.app().handle({InputEvent::Type::PointerUp, x, y});
+    h.advance(30);
+  }
+  EXPECT_TRUE(shown("newgamepop")) << "still asking";
+  EXPECT_EQ(h.main().currentLabel(), "playpage");
+
+  h.runtime().app().raise(AppEvent::Deactivate);
+  h.restart();
+  skipLoader();
+  EXPECT_FALSE(shown("newgamepop"));
+  ASSERT_EQ(h.tap("loadbtn"), "");
+  h.advance(200);
+  ASSERT_TRUE(h.settle());
+  EXPECT_EQ(h.main().currentFrame(), 6);
+  EXPECT_TRUE(h.game().vars.crab_used);
 }
 
 TEST_F(TitleFlowTest, TheNextButtonIsDeadForItsFirst800MsThenLeadsToMain) {
