@@ -539,13 +539,16 @@ def switch():
 
 
 def shovel():
+    """A long-handled spade: a D grip, a long shaft and a broad pointed blade with its tread,
+    drawn long and thin so that it cannot be taken for a hammer."""
     return turned(-45, [
-        *bar(-8, -2.6, 28, 5.2, WOOD_LIGHT, WOOD, WOOD_DARK),
-        shape(oval(25, 0, 6.5) + oval(25, 0, 3.2, sweep=0), WOOD, fill_rule="evenodd", **INK),
-        shape("M-6 -3.5L-11 -9H-25Q-33 0 -25 9H-11L-6 3.5Z", STEEL, **INK),
-        shape("M-11 -9H-25Q-28 -5.5 -28.6 -3H-9Z", STEEL_LIGHT),
-        line_shape("M-25 -5Q-29 0 -25 5", STEEL_DARK, 1.2),
-    ])
+        *bar(-8, -2, 28, 4, WOOD_LIGHT, WOOD, WOOD_DARK, 1.5),
+        shape("M19 -1.8L23 -7.5H31V7.5H23L19 1.8Z" + box(24.5, -4, 4, 8, 1.5), WOOD, fill_rule="evenodd", **INK),
+        shape("M-5 -2.4H-9.5L-11 -10.5H-23Q-30 -7 -32 0Q-30 7 -23 10.5H-11L-9.5 2.4H-5Z", STEEL, **INK),
+        shape("M-11 -10.5H-23Q-27.5 -8 -29.5 -4.5H-10.3Z", STEEL_LIGHT),
+        line_shape("M-11 -10.5V10.5", STEEL_DARK, 1.6),
+        line_shape("M-14 0H-28", STEEL_DARK, 1),
+    ], x=1, y=1)
 
 
 def button(n):

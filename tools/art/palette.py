@@ -332,16 +332,22 @@ def station_clock(cx, cy, r, hour, minute):
 
 
 
-def line_map(x, y):
-    """A framed map of the lines, 96 x 106, for a spot of colour on a wall."""
-    out = [rect(x + 3, y + 4, 96, 106, SOOT, opacity=0.4), rect(x, y, 96, 106, BRASS, rx=3),
-           rect(x + 6, y + 6, 84, 94, CREAM)]
+def line_map(x, y, painted=False):
+    """A map of the lines, 96 x 106, for a spot of colour on a wall: framed in brass, or painted
+    flat on the wall's tiles and faded, as a thing of the wall that nothing can be done with."""
+    def ink(colour):
+        return mix(colour, TILE_BLUE, 0.45) if painted else colour
+    if painted:
+        out = [rect(x, y, 96, 106, mix(CREAM, TILE_BLUE, 0.55), rx=2, opacity=0.8)]
+    else:
+        out = [rect(x + 3, y + 4, 96, 106, SOOT, opacity=0.4), rect(x, y, 96, 106, BRASS, rx=3),
+               rect(x + 6, y + 6, 84, 94, CREAM)]
     for colour, d in [(RED, "M14 34H56L80 58"), (TILE_GREEN, "M16 84L46 54V18"),
                       (TILE_BLUE, "M12 66H84"), (BRASS, "M60 18V92")]:
-        out.append(path(d, "none", stroke=colour, stroke_width=4, stroke_linecap="round",
+        out.append(path(d, "none", stroke=ink(colour), stroke_width=4, stroke_linecap="round",
                         stroke_linejoin="round", transform=f"translate({x} {y})"))
     for sx, sy in [(46, 34), (60, 66), (46, 66), (60, 92), (16, 84)]:
-        out.append(circle(x + sx, y + sy, 4, CREAM, stroke=NIGHT, stroke_width=1.5))
+        out.append(circle(x + sx, y + sy, 4, ink(CREAM), stroke=ink(NIGHT), stroke_width=1.5))
     return out
 
 

@@ -926,18 +926,21 @@ def darkness(g, w, h):
                                                    (0.82, SOOT, 0.38), (1, SOOT, 0.12)]))]
 
 
-def lamp_bank(g, w, h):
-    """The lamp room's bank of five big lamps on a rail, all dark."""
+def lamp_bank(g, w, h, lit=False):
+    """The lamp room's bank of five big lamps on a rail, dark; lit, their glass burns and each
+    throws a pool of light down the wall."""
     body = [rect(-w / 2 + 4, -h / 2 + 4, w - 8, 12, IRON, rx=3, stroke=SOOT, stroke_width=1.5)]
     n = 5
     for k in range(n):
         cx = -w / 2 + w * (k + 0.5) / n
         top = -h / 2 + 16
+        glass = AMBER if lit else mix(NIGHT, TILE_BLUE, 0.25)
         body += [rect(cx - 3, top, 6, 10, BRASS_DARK),
                  path(f"M{num(cx - 24)} {num(top + 30)}L{num(cx - 12)} {num(top + 10)}H{num(cx + 12)}"
                       f"L{num(cx + 24)} {num(top + 30)}Z", mix(BRASS, SOOT, 0.55), stroke=mix(BRASS_DARK, SOOT, 0.4),
-                      stroke_width=1.5),
-                 ellipse(cx, top + 32, 16, 6, mix(NIGHT, TILE_BLUE, 0.25), stroke=SOOT, stroke_width=1.5),
-                 ellipse(cx - 4, top + 31, 5, 2, CREAM, opacity=0.12)]
+                      stroke_width=1.5)]
+        if lit:
+            body.append(ellipse(cx, top + 34, 22, 9, g.radial(cx, top + 34, 22, [(0, CREAM, 0.9), (1, AMBER, 0)])))
+        body += [ellipse(cx, top + 32, 16, 6, glass, stroke=SOOT, stroke_width=1.5),
+                 ellipse(cx - 4, top + 31, 5, 2, CREAM, opacity=0.7 if lit else 0.12)]
     return body
-

@@ -151,7 +151,7 @@ def bg_main(g):
     body += archway(g, 706, 150, 80, 212, inside=mix(TILE_GREEN, SOOT, 0.4), glow=AMBER)
     body += way_sign(g, 8, 108, 92, -1, stairs_picto) + way_sign(g, 700, 108, 92, 1, ticket_picto)
     body += hanging_lamp(g, 250, 0, 22) + hanging_lamp(g, 550, 0, 22)
-    body += line_map(352, 110)
+    body += line_map(352, 110, painted=True)
     body += bench(g, 290, 302, 220)
     return body
 
@@ -488,34 +488,32 @@ def bg_f8(g):
     body.append(vault_shadow(g, 140, 0.85))
     body += floor(g, 362, colour=mix(DEEP, WOOD_DARK, 0.3), spacing=55, seed=38)
     body += archway(g, 14, 150, 80, 212, inside=mix(TILE_BLUE, SOOT, 0.6))
-    # The shadow board: painted outlines of the tools, most of them gone.
+    # Everything here but the chest and the peg board is the workshop's furniture: drawn flat
+    # and dim, with no knob, handle or loose tool that asks to be taken.
+    # The shadow board: painted outlines of the tools, all of them gone.
     sx, sy, sw, sh = 346, 84, 126, 136
-    body += [shadow_rect(sx, sy, sw, sh, 3), rect(sx, sy, sw, sh, mix(CREAM, WOOD, 0.35), rx=3, stroke=WOOD_DARK,
-                                                  stroke_width=3)]
+    board = mix(mix(CREAM, WOOD, 0.35), SOOT, 0.35)
+    body += [rect(sx, sy, sw, sh, board, rx=3)]
     holes = "".join(f"M{sx + 8 + c * 10} {sy + 8 + r * 10}h0.1" for r in range(13) for c in range(12))
-    body.append(path(holes, "none", stroke=WOOD_DARK, stroke_width=2.4, stroke_linecap="round", opacity=0.5))
-    outline = dict(fill=mix(WOOD_DARK, SOOT, 0.2), opacity=0.55)
+    body.append(path(holes, "none", stroke=WOOD_DARK, stroke_width=2.4, stroke_linecap="round", opacity=0.35))
+    outline = dict(fill=mix(WOOD_DARK, SOOT, 0.2), opacity=0.4)
     body += [rect(sx + 16, sy + 20, 8, 60, **outline), rect(sx + 8, sy + 16, 24, 14, rx=2, **outline),
              rect(sx + 48, sy + 18, 10, 70, **outline), circle(sx + 53, sy + 18, 10, **outline),
              polygon([(sx + 80, sy + 20), (sx + 112, sy + 20), (sx + 112, sy + 36), (sx + 80, sy + 76)], **outline),
              rect(sx + 16, sy + 100, 90, 10, rx=3, **outline)]
-    body += [line(sx + 53, sy + 22, sx + 53, sy + 88, STEEL_DARK, 6, stroke_linecap="round"),
-             circle(sx + 53, sy + 18, 9, "none", stroke=STEEL_DARK, stroke_width=5)]
-    # The bench, its drawers and the vice.
+    # The bench, its front of plain boards, and the vice bolted to its end.
     body += [ellipse(420, 364, 290, 10, SOOT, opacity=0.4),
              rect(140, 300, 560, 14, shade_fill(g, WOOD, 300, 314), rx=2), rect(140, 314, 560, 48, WOOD_DARK)]
-    for k in range(4):
-        dx = 160 + k * 132
-        body += [rect(dx, 320, 112, 34, mix(WOOD_DARK, WOOD, 0.3), rx=2), rect(dx + 46, 334, 20, 5, BRASS, rx=2)]
-    body += [rect(628, 268, 52, 32, IRON, rx=3), rect(620, 278, 12, 14, STEEL_DARK), rect(676, 262, 10, 38, IRON),
-             line(612, 285, 598, 285, STEEL, 4, stroke_linecap="round")]
-    # Shelves of jars on the right.
+    body += [line(140, 314 + k * 16, 700, 314 + k * 16, mix(WOOD_DARK, SOOT, 0.35), 1.5) for k in range(1, 3)]
+    vice = mix(IRON, SOOT, 0.45)
+    body += [rect(628, 268, 52, 32, vice, rx=3), rect(620, 278, 12, 14, vice), rect(676, 262, 10, 38, vice)]
+    # Shelves of old jars, dusty and dark.
     for shelf_y in (130, 200):
-        body += [rect(640, shelf_y, 100, 6, WOOD), rect(640, shelf_y + 6, 100, 3, SOOT, opacity=0.4)]
+        body += [rect(640, shelf_y, 100, 6, mix(WOOD, SOOT, 0.3)), rect(640, shelf_y + 6, 100, 3, SOOT, opacity=0.4)]
         for k, colour in enumerate((AMBER, TILE_GREEN, CREAM, RED)):
             jx = 648 + k * 23
-            body += [rect(jx, shelf_y - 26, 16, 26, mix(colour, SOOT, 0.3), rx=3, opacity=0.9),
-                     rect(jx, shelf_y - 29, 16, 5, BRASS_DARK, rx=1)]
+            body += [rect(jx, shelf_y - 26, 16, 26, mix(colour, SOOT, 0.6), rx=3, opacity=0.8),
+                     rect(jx, shelf_y - 29, 16, 5, mix(BRASS_DARK, SOOT, 0.4), rx=1)]
     body += hanging_lamp(g, 270, 0, 30) + hanging_lamp(g, 560, 0, 20)
     return body
 
@@ -791,6 +789,14 @@ def mains_lamps(bank):
     return out
 
 
+def lit_lamps(bank):
+    """The bank's lamps burning, over their dark look: they light as the darkness lifts."""
+    pic = "views/f9/mm_lit"
+    g = Gradients()
+    write_svg(pic, (-bank.w / 2, -bank.h / 2, bank.w, bank.h), s.lamp_bank(g, bank.w, bank.h, lit=True), g)
+    return keyed(pic, [(1, {"alpha": 0}, False), (2, {"alpha": 0}, True), (8, {"alpha": 1}, False)])
+
+
 def animate(cls, parts, t):
     """The frames of the clips that play in a view; every other extra stands still."""
     if cls == "Symbol130_704":
@@ -799,7 +805,7 @@ def animate(cls, parts, t):
         return {"frames": 9, "children": [
             keyed(veil["picture"], [(1, {"alpha": 1}, False), (2, {"alpha": 1}, True), (8, {"alpha": 0}, False)],
                   x=veil.get("x", 0), y=veil.get("y", 0)),
-            lamps] + mains_lamps(t) + [
+            lamps, lit_lamps(t)] + mains_lamps(t) + [
             keyed("closeups/common/glow", [(1, {"alpha": 0}, False), (2, {"alpha": 0}, True),
                                             (8, {"alpha": 0.9, "scaleX": 3.2, "scaleY": 0.8}, False)])]}
     if cls == "Symbol53_328":

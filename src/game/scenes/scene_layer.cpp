@@ -6,6 +6,7 @@
 #include "game/scenes/closeup.hpp"
 #include "game/scenes/closeup_table.hpp"
 #include "game/scenes/pickup.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
@@ -31,9 +32,11 @@ Clip* SceneLayer::spot(int n) const {
   return o ? o->as<Clip>() : nullptr;
 }
 
+bool SceneLayer::neverOpens(int n) const { return row_.spots[static_cast<std::size_t>(n - 1)].done.empty(); }
+
 bool SceneLayer::spotDone(int n) const {
   const SpotRow& s = row_.spots[static_cast<std::size_t>(n - 1)];
-  if (s.done.empty()) return true;  // a spot that never opens
+  if (neverOpens(n)) return true;
   return std::all_of(s.done.begin(), s.done.end(), [this](const std::string& f) { return flag(f); });
 }
 
@@ -125,7 +128,14 @@ void SceneLayer::clipFuns1() {
   for (int n = 1; n <= static_cast<int>(state_.size()); ++n) {
     Clip* c = spot(n);
     if (!c) continue;
-    if (spotDone(n)) {
+    if (neverOpens(n)) {
+      // It is drawn in the view like the others, so a tap on it gets the answer of a try that
+      // cannot work here rather than none, which reads as a spot that failed.
+      c->buttonMode = false;
+      c->on(PointerEventType::Click, handlerName(n), [this, n](const PointerEvent&) {
+        if (Clip* lamp = spot(n)) answerNo(game_, *lamp);
+      });
+    } else if (spotDone(n)) {
       c->buttonMode = false;
     } else if (armable(n)) {
       c->buttonMode = true;

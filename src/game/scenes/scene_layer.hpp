@@ -30,6 +30,8 @@ class SceneLayer : public Behaviour {
   [[nodiscard]] Clip* spot(int n) const;
   [[nodiscard]] const LayerRow& row() const { return row_; }
   [[nodiscard]] bool spotDone(int n) const;
+  // A spot drawn in its view that opens nothing, ever.
+  [[nodiscard]] bool neverOpens(int n) const;
   [[nodiscard]] bool spotSelected(int n) const { return state_.at(static_cast<std::size_t>(n - 1)).select; }
 
   static constexpr double kOpenDelayMs = 200;

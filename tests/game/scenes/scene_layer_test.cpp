@@ -72,6 +72,20 @@ TEST_F(SceneLayerTest, ExtraConditionsGateTheirSpots) {
   EXPECT_TRUE(spot(6).buttonMode);
 }
 
+TEST_F(SceneLayerTest, TheSpotThatNeverOpensShakesAtATapAndOpensNothing) {
+  continueWith({{"lastFrame", kF9}});
+  const double restX = spot(4).x;
+  ASSERT_EQ(harness->tap("layer.m4"), "");
+  harness->advance(60);
+  EXPECT_NE(spot(4).x, restX) << "the tap gets an answer";
+  harness->advance(400);
+  EXPECT_EQ(spot(4).x, restX);
+  EXPECT_EQ(spot(4).currentFrame(), 1);
+  EXPECT_EQ(harness->game().vars.TopCount, 0);
+  EXPECT_FALSE(locked());
+  EXPECT_TRUE(shown("Left_btn"));
+}
+
 TEST_F(SceneLayerTest, TheHammerSpotStaysOpenUntilBothIronPiecesAreTaken) {
   continueWith({{"lastFrame", kF3}, {"iron_taken3", true}});
   EXPECT_TRUE(spot(3).buttonMode);
