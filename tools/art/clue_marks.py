@@ -213,8 +213,9 @@ def lamp_ring(g, area):
         mx, my = (ax + bx) / 2, (ay + by) / 2
         angle = math.degrees(math.atan2(bx - ax, -(by - ay)))
         out += arrow_mark(mx, my, 9, angle, AMBER)
-    for k, (px, py) in enumerate(ring):
-        out.append(circle(px, py, 9, mix(AMBER, BRASS_DARK, 0.3), stroke=CREAM, stroke_width=2))
+    for k, ((px, py), key) in enumerate(zip(ring, codes.presses("Symbol216_690")), start=1):
+        out += codes.marked("Symbol216_690", k, codes.place_face(*codes.DOT_KEYS[key]),
+                            [circle(px, py, 9, mix(AMBER, BRASS_DARK, 0.3), stroke=CREAM, stroke_width=2)])
     sx, sy = ring[0]
     out += [circle(sx, sy, 15, "none", stroke=AMBER, stroke_width=3), circle(sx, sy, 4, CREAM)]
     return out

@@ -174,6 +174,21 @@ def marked(lock, position, face, shapes):
     return [group(shapes, data_code=code_mark(lock, position, face))]
 
 
+# What tells a sequence lock's buttons apart, as one word: the colour lock's by colour and shape,
+# every other lock's by the place its layout gives the button (buttons that look alike). A
+# button of a lock panel carries its face ("face" on its child in the clip class) and a clue
+# marks each step with the face of the button it shows, so the tests find the order from the
+# drawings alone.
+def colour_face(button):
+    b = COLOUR_BUTTONS[button]
+    return f"{b['word']}-{b['shape']}"
+
+
+def place_face(x, y):
+    """A button's place in its lock's layout (before the panel moves and squeezes it)."""
+    return f"at:{x},{y}"
+
+
 def _check():
     for cls, d in DIAL_LOCKS.items():
         faces = FACES[d["faces"]]

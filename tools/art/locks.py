@@ -235,7 +235,8 @@ def colour_lock():
     buttons = []
     for name, button in codes.COLOUR_BUTTONS.items():
         dx, dy = button["at"]
-        buttons.append({"name": name, "clip": f"Symbol191_355_{button['word']}", **at(c, dx, dy - 14)})
+        buttons.append({"name": name, "clip": f"Symbol191_355_{button['word']}", **at(c, dx, dy - 14),
+                        "face": codes.colour_face(name)})
         buttons.append(text_field(FONT_TITLE, 18, CREAM, mx + dx - 60, my + dy + 44, 120, 24, button["word"].upper(),
                                   align="center"))
     return panel_frame(c, buttons, hint=KEY_HINT)
@@ -272,7 +273,7 @@ def repeater_box():
     children = [picture("locks/repeater")]
     for (name, button), ky in zip(codes.COLOUR_BUTTONS.items(), REPEATER_KEYS_Y):
         children.append({"name": name, "clip": f"Symbol191_355_{button['word']}", "x": 0, "y": ky,
-                         "scaleX": REPEATER_KEY, "scaleY": REPEATER_KEY})
+                         "scaleX": REPEATER_KEY, "scaleY": REPEATER_KEY, "face": codes.colour_face(name)})
     x, y = -REPEATER_W / 2, -REPEATER_H / 2
     children.append(text_field(FONT_TITLE, 12, NIGHT, x + 10, y + 16, REPEATER_W - 20, 16, REPEATER_PLAQUE,
                                align="center"))
@@ -339,7 +340,8 @@ def draw_dot_key(g, lit):
 
 def placed_buttons(c, layout, cls, dy=0, squeeze=1.0):
     """The buttons where the layout puts them, pressed closer in height by `squeeze`."""
-    return [{"name": name, "clip": cls, **at(c, x, y * squeeze + dy)} for name, (x, y) in layout.items()]
+    return [{"name": name, "clip": cls, **at(c, x, y * squeeze + dy), "face": codes.place_face(x, y)}
+            for name, (x, y) in layout.items()]
 
 
 def relay_signs(g):

@@ -30,7 +30,7 @@ import arrange
 import closeups as cu
 import views
 from closeups import Part
-from codes import (BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, code_mark, presses,
+from codes import (BOX_GRID, BOX_PATH, KEYPAD_STUDS, RELAY_AT, RELAY_ORDER, RELAY_ROWS, code_mark, place_face, presses,
                    solution_faces)
 from codes import marked as code_marked
 from fixtures import IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill, screw, shade_fill
@@ -377,7 +377,8 @@ def paper_clue_keypad():
     texts = []
     for k, name in enumerate(presses("Symbol194_402"), start=1):
         x, y = KEYPAD_STUDS[name]
-        body += [circle(cx + x, cy + y, 19, mix(PAPER, AMBER, 0.2), stroke=INK, stroke_width=3)]
+        body += code_marked("Symbol194_402", k, place_face(x, y),
+                            [circle(cx + x, cy + y, 19, mix(PAPER, AMBER, 0.2), stroke=INK, stroke_width=3)])
         texts.append(centred_text(str(k), cx + x, cy + y, 22, INK))
     return body, texts
 
@@ -434,8 +435,9 @@ def paper_clue_relays():
         for c in range(12):
             x, y = RELAY_AT[f"{row}{c + 1}"]
             pressed = f"{row}{c + 1}" in order
-            body.append(rect(sx + x - 15, sy + y - 21, 30, 42, mix(PAPER, AMBER, 0.25) if pressed else "none", rx=4,
-                             stroke=INK if pressed else FAINT_INK, stroke_width=2))
+            cell = rect(sx + x - 15, sy + y - 21, 30, 42, mix(PAPER, AMBER, 0.25) if pressed else "none", rx=4,
+                        stroke=INK if pressed else FAINT_INK, stroke_width=2)
+            body += code_marked("Symbol202_491", order[f"{row}{c + 1}"], place_face(x, y), [cell]) if pressed else [cell]
             if pressed:
                 texts.append(centred_text(str(order[f"{row}{c + 1}"]), sx + x, sy + y, 16, INK, width=34,
                                           font=FONT_LABEL))
@@ -480,9 +482,11 @@ def paper_clue_box():
         return 10 + x * BOX_SCALE, (y - 6) * BOX_SCALE
 
     body, texts = [], []
-    for name in BOX_GRID:
+    step = {name: k for k, name in enumerate(BOX_PATH, start=1)}
+    for name, place in BOX_GRID.items():
         x, y = at(name)
-        body.append(rect(x - 22, y - 18, 44, 36, "none", rx=6, stroke=FAINT_INK, stroke_width=2.5))
+        key = rect(x - 22, y - 18, 44, 36, "none", rx=6, stroke=FAINT_INK, stroke_width=2.5)
+        body += code_marked("Symbol198_463", step[name], place_face(*place), [key]) if name in step else [key]
     pts = [at(n) for n in BOX_PATH]
     d = "M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts)
     body.append(path(d, "none", stroke=RED, stroke_width=5, stroke_linecap="round", stroke_linejoin="round"))

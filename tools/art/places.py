@@ -330,7 +330,7 @@ def crate_split(g):
     for k, button in enumerate(order):
         b = codes.COLOUR_BUTTONS[button]
         cx = -120 + k * 80
-        body += lamp(cx, -6, 24, b["colour"], b["shape"])
+        body += codes.marked("Symbol191_355", k + 1, codes.colour_face(button), lamp(cx, -6, 24, b["colour"], b["shape"]))
     return body
 
 

@@ -56,15 +56,22 @@ inline void addClassMarks(DrawnCodes& codes, const nlohmann::json& node) {
   }
 }
 
+// Every clip class file of the library as written, with the keys the loader does not keep.
+inline std::vector<nlohmann::json> classFiles(const Library& library) {
+  std::vector<nlohmann::json> files;
+  for (const auto& entry : std::filesystem::directory_iterator(library.assetsDir() / "library")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    files.push_back(nlohmann::json::parse(in, nullptr, false));
+  }
+  return files;
+}
+
 inline DrawnCodes drawnCodes(const Library& library) {
   DrawnCodes codes;
   for (const auto& [name, picture] : library.pictures())
     for (const auto& mark : attributeValues(picture.svg, "data-code")) addCodeMark(codes, mark);
-  for (const auto& entry : std::filesystem::directory_iterator(library.assetsDir() / "library")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    addClassMarks(codes, nlohmann::json::parse(in, nullptr, false));
-  }
+  for (const auto& file : classFiles(library)) addClassMarks(codes, file);
   return codes;
 }
 
@@ -114,6 +121,40 @@ inline std::vector<int> codeAsDrawn(const Library& library, const DrawnCodes& dr
   }
   EXPECT_EQ(marks->second.size(), dials) << lock << ": the clues draw steps its dials lack";
   return frames;
+}
+
+// The buttons of sequence lock `lock` to press, in order, to match what its clue draws: each
+// step's face is the one a button of the panel carries ("face" on its child in the clip class),
+// told apart by colour and shape or by place where the buttons look alike.
+inline std::vector<std::string> pressesAsDrawn(const Library& library, const DrawnCodes& drawn,
+                                               const std::string& lock) {
+  std::vector<std::string> presses;
+  std::map<std::string, std::vector<std::string>> buttons;  // face -> the buttons that carry it
+  for (const auto& file : classFiles(library)) {
+    if (!file.is_object() || !file.contains("classes") || !file["classes"].contains(lock)) continue;
+    for (const auto& child : file["classes"][lock].value("children", nlohmann::json::array()))
+      if (child.contains("face") && child.contains("name"))
+        buttons[child["face"].get<std::string>()].push_back(child["name"].get<std::string>());
+  }
+  const auto marks = drawn.find(lock);
+  if (buttons.empty() || marks == drawn.end()) {
+    ADD_FAILURE() << lock << (buttons.empty() ? ": no button says what it looks like" : ": no clue draws its order");
+    return presses;
+  }
+  for (const auto& [position, faces] : marks->second) {
+    if (position != static_cast<int>(presses.size()) + 1 || faces.size() != 1) {
+      ADD_FAILURE() << lock << " press " << position << ": the clues draw " << faces.size()
+                    << " buttons for it, or skip a press before it";
+      return presses;
+    }
+    const auto named = buttons.find(*faces.begin());
+    if (named == buttons.end() || named->second.size() != 1) {
+      ADD_FAILURE() << lock << " press " << position << ": no one button looks like '" << *faces.begin() << "'";
+      return presses;
+    }
+    presses.push_back(named->second.front());
+  }
+  return presses;
 }
 
 }  // namespace qs::test

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/locks/drawn_codes.hpp"
 #include "game/locks/lock_fixture.hpp"
+#include "support/shared_library.hpp"
 
 namespace qs {
 namespace {
@@ -16,7 +20,6 @@ struct SequenceCase {
   const char* lock;
   int view;
   int spot;
-  std::vector<const char*> presses;
   const char* clue;
   const char* solved;
   int spent;  // 0 for none
@@ -26,31 +29,24 @@ struct SequenceCase {
 };
 
 const SequenceCase kSequenceLocks[] = {
-    {"Symbol191_355", test::kF1, 7, {"m1", "m2", "m2", "m1"}, "colors_seen", "colors_used", 0, 10, "m2", false},
-    {"Symbol194_402", test::kF3, 5, {"m1", "m2", "m3", "m4", "m5", "m6", "m7"}, "numbers_seen", "numbers_used", 8, 10, "m7", true},
-    {"Symbol198_463",
-     test::kF4,
-     2,
-     {"m1", "m2", "m3", "m4", "m5", "m9", "m10", "m11", "m12", "m16"},
-     "box_seen",
-     "box_used",
-     27,
-     100,
-     "m6",
-     true},
-    {"Symbol202_491",
-     test::kF5,
-     1,
-     {"m1", "m7", "m2", "m4",  "m5", "m9", "m10", "m12", "n2", "n8",  "n4", "n1",
-      "n5", "n7", "n6", "n12", "s1", "s8", "s3",  "s11", "s4", "s10", "s5", "s7"},
-     "paper_seen",
-     "paper_used",
-     14,
-     100,
-     "s12",
-     true},
-    {"Symbol216_690", test::kF9, 2, {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"}, "dots_seen", "dots_used", 0, 10, "m8", false},
+    {"Symbol191_355", test::kF1, 7, "colors_seen", "colors_used", 0, 10, "m2", false},
+    {"Symbol194_402", test::kF3, 5, "numbers_seen", "numbers_used", 8, 10, "m7", true},
+    {"Symbol198_463", test::kF4, 2, "box_seen", "box_used", 27, 100, "m6", true},
+    {"Symbol202_491", test::kF5, 1, "paper_seen", "paper_used", 14, 100, "s12", true},
+    {"Symbol216_690", test::kF9, 2, "dots_seen", "dots_used", 0, 10, "m8", false},
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.lock; }
+
+// The buttons to press, found from what the lock's clue draws: never from the table of codes,
+// so a clue that shows an order the lock refuses fails here.
+const std::vector<std::string>& drawnPresses(const SequenceCase& c) {
+  static std::map<std::string, std::vector<std::string>> solutions;
+  auto known = solutions.find(c.lock);
+  if (known != solutions.end()) return known->second;
+  static const test::DrawnCodes drawn = test::drawnCodes(*test::sharedLibrary());
+  return solutions[c.lock] = test::pressesAsDrawn(*test::sharedLibrary(), drawn, c.lock);
+}
 
 class SequenceLockTest : public test::LockFixture {
  protected:
@@ -59,12 +55,12 @@ class SequenceLockTest : public test::LockFixture {
     if (c.spent) give(c.spent);
   }
   void enter(const SequenceCase& c) {
-    for (const char* b : c.presses) press(b);
+    for (const std::string& b : drawnPresses(c)) press(b);
   }
   game::SequenceLock& lock() { return *clip(panelPath())->behaviourAs<game::SequenceLock>(); }
   std::string solution(const SequenceCase& c) {
     std::string s;
-    for (const char* b : c.presses) s += b;
+    for (const std::string& b : drawnPresses(c)) s += b;
     return s;
   }
 };
@@ -86,7 +82,7 @@ TEST_P(EachSequenceLock, OnlyASeenClueLetsAPressTellRightFromWrong) {
     openCase(c, t.clueSeen);
     ASSERT_EQ(clip(panelPath())->className(), c.lock);
     EXPECT_EQ(lock().strr1(), solution(c));
-    const char* key = t.right ? c.presses[0] : c.wrongFirst;
+    const std::string key = t.right ? drawnPresses(c).front() : c.wrongFirst;
     const int sounds = numtexts(), refusals = harness->audio().count("refuse");
     press(key);
     EXPECT_EQ(numtexts(), sounds + 1);
@@ -106,9 +102,11 @@ TEST_P(EachSequenceLock, AFullRunBeforeTheClueIsRefusedAndTheEntryStartsOnceTheC
   const SequenceCase& c = GetParam();
   openCase(c, false);
   const int refusals = harness->audio().count("refuse");
-  for (std::size_t k = 0; k + 1 < c.presses.size(); ++k) press(c.presses[k]);
+  const std::vector<std::string>& presses = drawnPresses(c);
+  ASSERT_FALSE(presses.empty());
+  for (std::size_t k = 0; k + 1 < presses.size(); ++k) press(presses[k]);
   EXPECT_EQ(harness->audio().count("refuse"), refusals) << "no press of the run is told apart";
-  press(c.presses.back());
+  press(presses.back());
   EXPECT_EQ(harness->audio().count("refuse"), refusals + 1) << "the whole run is refused";
   EXPECT_FALSE(flag(c.solved));
   press(c.wrongFirst);
@@ -133,7 +131,8 @@ TEST_P(EachSequenceLock, ArmsItsButtonsAfterItsStartDelayAndNotAtAllOnceSolved) 
   const SequenceCase& c = GetParam();
   openCase(c, true);
   Clip& fresh = host(c.lock, "fresh");
-  DisplayObject* first = fresh.child(c.presses[0]);
+  ASSERT_FALSE(drawnPresses(c).empty());
+  DisplayObject* first = fresh.child(drawnPresses(c).front());
   ASSERT_NE(first, nullptr);
   harness->advance(c.startDelayMs - 1);
   EXPECT_FALSE(armed(*first));
@@ -143,7 +142,7 @@ TEST_P(EachSequenceLock, ArmsItsButtonsAfterItsStartDelayAndNotAtAllOnceSolved) 
   flag(c.solved) = true;
   Clip& solved = host(c.lock, "solved");
   harness->advance(c.startDelayMs * 2);
-  for (const char* b : c.presses) EXPECT_FALSE(armed(*solved.child(b))) << b;
+  for (const std::string& b : drawnPresses(c)) EXPECT_FALSE(armed(*solved.child(b))) << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(SequenceLocks, EachSequenceLock, ::testing::ValuesIn(kSequenceLocks),
@@ -220,7 +219,7 @@ TEST_F(SequenceLockTest, TheSecondColourPanelStandsInTheOpenColourCloseUpAndOpen
   ASSERT_NE(second, nullptr) << "the content places it beside the first";
   EXPECT_EQ(second->className(), "Symbol191_361");
   EXPECT_EQ(second->child("cls"), nullptr);
-  for (const char* b : colours().presses) ASSERT_EQ(harness->tap("layer.m7.second." + std::string(b)), "") << b;
+  for (const std::string& b : drawnPresses(colours())) ASSERT_EQ(harness->tap("layer.m7.second." + b), "") << b;
   EXPECT_TRUE(flag("colors_used"));
   EXPECT_EQ(closeUpClip().currentLabel(), "s1");
 }
@@ -233,7 +232,7 @@ TEST_F(SequenceLockTest, APanelOutsideAnyCloseUpIsSolvedWithAWarningAndNothingEl
   stray->enterFirstFrame();
   harness->advance(10);
   test::LogCapture log;
-  for (const char* b : colours().presses) ASSERT_EQ(harness->tap("layer.stray." + std::string(b)), "") << b;
+  for (const std::string& b : drawnPresses(colours())) ASSERT_EQ(harness->tap("layer.stray." + b), "") << b;
   EXPECT_TRUE(flag("colors_used"));
   EXPECT_TRUE(log.mentions("Symbol191_361 lies in no close-up"));
   EXPECT_EQ(closeUpClip().currentFrame(), 2) << "the open close-up is not the stray panel's";
