@@ -14,6 +14,7 @@ drawn by tools/art/items.py. Edit this script, not its output.
 """
 
 import json
+import math
 
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, LIBRARY, NIGHT,
                      SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, text_field,
@@ -213,6 +214,9 @@ CLOSE = (PANEL[0] + PANEL[2] - 24, PANEL[1] + 24)
 SHOWN_AT = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2 + 4)
 # What each open frame shows, in frame order from 2: the places and the papers, each defined by
 # its own script.
+# The items whose names title their open frame.
+PANEL_TITLES = {"Symbol326_151": 26}
+PANEL_TITLE_SIZE = 17
 PANEL_CONTENT = ["Symbol326_151", "Symbol323_168", "Symbol330_170", "Symbol121_172", "Symbol270_176",
                  "Symbol257_179", "Symbol158_181", "Symbol161copy_183", "Symbol292_186"]
 
@@ -242,6 +246,14 @@ def panel_class():
     children = [picture("inventory/panel_board", **{"from": 2, "to": frames})]
     for frame, cls in enumerate(PANEL_CONTENT, start=2):
         children.append({"clip": cls, "x": sx, "y": sy, "from": frame, "to": frame})
+    # The iron board opens here when an iron piece is chosen, before it is in the bar itself:
+    # named, it reads as a thing of its own and not as part of the close-up behind the panel.
+    x, y, w, _ = PANEL
+    for cls, item in PANEL_TITLES.items():
+        frame = PANEL_CONTENT.index(cls) + 2
+        children.append({**text_field(FONT_LABEL, PANEL_TITLE_SIZE, CREAM, x + 60, y + 14, w - 120,
+                                      math.ceil(PANEL_TITLE_SIZE * 1.3), ITEM_NAMES[item - 1], align="center"),
+                         "from": frame, "to": frame, "mouseEnabled": False})
     # One close button for every open frame, kept while the panel is closed, so the handler the
     # game gives it once stays with it.
     cx, cy = CLOSE

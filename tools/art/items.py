@@ -327,15 +327,22 @@ def octagon(cx, cy, s):
 
 
 def iron_tile(cx, cy, size):
-    """The cast iron piece that goes on the board: a chamfered square with a raised middle."""
+    """The iron piece that goes on the board: a machined plate, chamfered, with a bright bevel,
+    a polished boss and four bolt holes, so that it reads as worked metal and not as a stone."""
     outer = octagon(cx, cy, size)
     lit_edge = "M" + "L".join(f"{num(x)} {num(y)}" for x, y in (outer[6], outer[7], outer[0], outer[1]))
+    boss = octagon(cx, cy, size * 0.56)
+    shine = (f"M{num(cx - size * 0.2)} {num(cy + size * 0.08)}L{num(cx + size * 0.08)} {num(cy - size * 0.2)}")
+    holes = [shape(oval(cx + dx * size * 0.36, cy + dy * size * 0.36, size * 0.06), NIGHT, stroke=STEEL_LIGHT,
+                   stroke_width=size * 0.02) for dx in (-1, 1) for dy in (-1, 1)]
     return [
         shape(poly(outer), IRON_DARK),
         shape(poly(octagon(cx - size * 0.03, cy - size * 0.03, size * 0.92)), IRON),
-        shape(poly(octagon(cx, cy, size * 0.56)), IRON_LIGHT, stroke=IRON_DARK, stroke_width=size * 0.05),
-        line_shape(lit_edge, STEEL_LIGHT, size * 0.06),
-        shape(oval(cx + size * 0.2, cy + size * 0.3, size * 0.12, size * 0.07), RUST),
+        line_shape(lit_edge, STEEL_LIGHT, size * 0.07),
+        *holes,
+        shape(poly(boss), STEEL, stroke=IRON_DARK, stroke_width=size * 0.05),
+        shape(poly(octagon(cx - size * 0.03, cy - size * 0.03, size * 0.42)), mix(STEEL, STEEL_LIGHT, 0.5)),
+        line_shape(shine, WHITE, size * 0.06),
         shape(poly(outer), "none", **INK),
     ]
 
