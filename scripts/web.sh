@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and writes the site to build/web/site: index.html, the game
 # built twice (threads/ for pages with cross-origin isolation, single/ for the rest), the web app
-# manifest, the icons and a service worker that keeps all of it for offline play.
+# manifest, the icons and a service worker that keeps the build a page plays for offline play.
 # The libraries come from Debian's source packages, built once into .web-cache/ (QS_WEB_CACHE).
 # Serve the folder with any static server, e.g. `python3 -m http.server -d build/web/site 8000`.
 set -euo pipefail
@@ -45,10 +45,15 @@ mkdir -p "$site/assets"
 cp -r assets/pages "$site/assets/"
 cp assets/pictures/app/icon.svg "$site/icon.svg"
 cp web/index.html web/start.js web/manifest.webmanifest "$site/"
-# The service worker keeps every file of this build under a name made from their contents, so a
-# new build replaces the old one whole.
+# The service worker keeps the files of this site under a name made from their contents, so a
+# new site replaces the old one whole; of the builds, only the one a page plays.
+quoted() { printf '"%s",' "$@" | sed 's/,$//'; }
 files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
 version=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
-list=$(printf '"%s",' "./" $files)
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%,}|" web/sw.js > "$site/sw.js"
+shared=$(quoted ./ $(grep -v -E '^(threads|single)/' <<<"$files"))
+builds=""
+for variant in threads single; do
+  builds+="$variant: [$(quoted $(grep "^$variant/" <<<"$files"))], "
+done
+sed -e "s|@VERSION@|$version|" -e "s|@SHARED@|$shared|" -e "s|@BUILDS@|${builds%, }|" web/sw.js > "$site/sw.js"
 echo "site written to $site ($(du -sh "$site" | cut -f1))"

@@ -29,6 +29,8 @@
     onRuntimeInitialized: () => { status.remove(); },
   };
   document.documentElement.dataset.build = variant;
+  // The service worker keeps this build for offline play, and not the other one.
+  if ("serviceWorker" in navigator) navigator.serviceWorker.ready.then((ready) => ready.active.postMessage({ keep: variant }));
   const script = document.createElement("script");
   script.src = variant + "/quarvel.js";
   document.body.appendChild(script);

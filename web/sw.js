@@ -1,17 +1,30 @@
 "use strict";
-// Keeps every file of one build of the site, so that after one visit the game starts and plays
-// offline, and gives the page the cross-origin isolation that threads need where the host does not.
+// Keeps the files of one version of the site, so that after one visit the game starts and plays
+// offline, and gives the page the cross-origin isolation that threads need where the host does
+// not. Of the two builds it keeps the one the page plays: the page names it once it has chosen.
 const CACHE = "quarvel-@VERSION@";
-const FILES = [@FILES@];
+const SHARED = [@SHARED@];
+const BUILDS = {@BUILDS@};
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHARED)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
+});
+
+// A file of the site fetched while the page played is kept as it arrives, so the played build is
+// not downloaded twice; what the page fetched before this worker took it over is fetched here.
+const SITE = new Set(SHARED.concat(...Object.values(BUILDS)));
+
+self.addEventListener("message", (event) => {
+  const files = BUILDS[event.data && event.data.keep];
+  if (!files) return;
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(files.map((file) =>
+    cache.match(file).then((kept) => kept || cache.add(file))))));
 });
 
 function isolated(response) {
@@ -25,8 +38,11 @@ function isolated(response) {
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(request))
+  const file = request.url.slice(self.registration.scope.length).split("?")[0];
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(request, { ignoreSearch: true })
+    .then((kept) => kept || fetch(request).then((response) => {
+      if (response.ok && SITE.has(file)) event.waitUntil(cache.put(request, response.clone()));
+      return response;
+    })))
     .then(isolated));
 });

@@ -66,6 +66,24 @@ const tests = [
     await touch(page, "loadbtn", kTitleMs);
     await waitForControl(page, "Right_btn", kTitleMs);
   }],
+  ["offline, the page starts again from what it kept, which is the build it plays and not the other", async (page) => {
+    const build = await page.evaluate(() => document.documentElement.dataset.build);
+    const other = build === "threads" ? "single" : "threads";
+    const kept = await page.evaluate(async () => {
+      const names = [];
+      for (const name of await caches.keys()) for (const r of await (await caches.open(name)).keys()) names.push(new URL(r.url).pathname);
+      return names;
+    });
+    if (!kept.some((p) => p.endsWith(`/${build}/quarvel.wasm`))) throw new Error(`the ${build} build is not kept: ${kept.join(" ")}`);
+    if (kept.some((p) => p.includes(`/${other}/`))) throw new Error(`the ${other} build is kept too: ${kept.join(" ")}`);
+    await page.context().setOffline(true);
+    try {
+      await page.reload();
+      await waitForControl(page, "loadbtn", kTitleMs);
+    } finally {
+      await page.context().setOffline(false);
+    }
+  }],
 ];
 
 async function main() {

@@ -145,9 +145,11 @@ void MainTimeline::askBeforeNewGame() {
   question->visible = true;
   // Its buttons answer a whole tap, and neither lies where Play is, so the press that asked,
   // or a second one on Play, answers nothing.
-  for (const auto& [button, startNew] : {std::pair{"yes", true}, std::pair{"no", false}})
-    if (DisplayObject* b = question->child(button))
-      b->arm(PointerEventType::Click, "newGame", [this, startNew](const PointerEvent&) {
+  // The answer is copied out of the pair: a lambda may not capture a structured binding in every
+  // compiler the game is built with.
+  for (const auto& answer : {std::pair{"yes", true}, std::pair{"no", false}})
+    if (DisplayObject* b = question->child(answer.first))
+      b->arm(PointerEventType::Click, "newGame", [this, startNew = answer.second](const PointerEvent&) {
         answerNewGameQuestion(startNew);
       });
 }
