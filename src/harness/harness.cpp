@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/shell/main_timeline.hpp"
+#include "game/shell/main_fields.hpp"
 #include "harness/control_finder.hpp"
 #include "platform/headless/offscreen_graphics.hpp"
 #include "platform/sdl/png_file.hpp"
@@ -219,20 +219,9 @@ std::string Harness::screenshot(const std::filesystem::path& file) {
 
 nlohmann::json Harness::dump() {
   const game::MainTimeline& m = game().main();
-  nlohmann::json mainFields = {{"array", m.array},
-                               {"timerunss", m.timerunss},
-                               {"min", m.min},
-                               {"sec", m.sec},
-                               {"score", m.score},
-                               {"gameStatus", m.gameStatus},
-                               {"once", m.once},
-                               {"gametimeStart", m.gametimeStart},
-                               {"hasWifi", m.hasWifi},
-                               {"timedeactive", m.timedeactive},
-                               {"mutStart", m.mutStart},
-                               {"bg_mut", m.bg_mut},
-                               {"ef_mut", m.ef_mut},
-                               {"total", m.total}};
+  nlohmann::json mainFields = nlohmann::json::object();
+  for (const game::MainField& f : game::mainFields())
+    std::visit([&](auto member) { mainFields[f.name] = m.*member; }, f.member);
   return {{"MyVar", game().vars.toJson()}, {"main", mainFields}};
 }
 

@@ -6,7 +6,7 @@
 #include "game/game.hpp"
 #include "game/inventory/inventory_bar.hpp"
 #include "game/inventory/item_catalogue.hpp"
-#include "game/shell/main_timeline.hpp"
+#include "game/shell/main_fields.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text_field.hpp"
 
@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kPickupHold = "pickup";
 constexpr const char* kNewItemHold = "new item";
 
-constexpr const char* kArrayKey = "array";
 constexpr double kShrinkMs = 400;
 constexpr double kZoomDelayMs = 200;
 constexpr double kZoomMs = 500;
@@ -133,7 +132,7 @@ void Inventory::subtakeInv(int id) {
   // The registry goes with the list: a list newer than the flags and counters it was picked
   // up with would come back after a crash as an item held twice or a place never done.
   game_.vars.saveTo(game_.store);
-  game_.store.set(kArrayKey, main.array);
+  game_.store.set(kHeldItemsKey, main.array);
   game_.store.flush();
   clearSelection();
   if (InventoryBar* b = barCode()) b->scrollTo(0, kStripHomeMs);

@@ -1,6 +1,7 @@
 #include "game/shell/main_timeline.hpp"
 
 #include "game/game.hpp"
+#include "game/shell/main_fields.hpp"
 #include "game/state/record_check.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text_field.hpp"
@@ -20,9 +21,6 @@ constexpr const char* kSoundPanelHold = "sound panel";
 
 const Filter kWhiteGlow = Filter::glow({255, 255, 255, 255}, 1, 5, 5, 2);
 const Filter kYellowGlow = Filter::glow({255, 255, 0, 255}, 1, 5, 5, 2);
-
-// The keys of the saved record that the main timeline contributes.
-constexpr const char* kArrayKey = "array";
 
 }  // namespace
 
@@ -328,32 +326,29 @@ void MainTimeline::saveFun() {
   if (!once) return;
   LocalStore& store = game_.store;
   game_.vars.saveTo(store);
-  store.set(kArrayKey, array);
-  store.set("timerunss", timerunss);
-  store.set("min", min);
-  store.set("sec", sec);
-  store.set("score", score);
-  store.set("gameStatus", gameStatus);
+  for (const MainField& f : mainFields())
+    if (f.saved) std::visit([&](auto member) { store.set(f.name, StoreValue{this->*member}); }, f.member);
   store.flush();
 }
 
 void MainTimeline::loadFun() {
   const LocalStore& store = game_.store;
   game_.vars.loadFrom(store);
-  auto read = [&store](const char* key, auto& field) {
-    using T = std::decay_t<decltype(field)>;
-    if (auto v = store.get(key)) {
-      if (std::holds_alternative<T>(*v)) field = std::get<T>(*v);
-      else logWarning(std::string("saved key '") + key + "' has the wrong type and is ignored");
-    }
-  };
-  read(kArrayKey, array);
-  read("timerunss", timerunss);
-  read("min", min);
-  read("sec", sec);
-  read("score", score);
-  read("gameStatus", gameStatus);
-  reportUnknownKeys(store, {kArrayKey, "timerunss", "min", "sec", "score", "gameStatus"});
+  std::vector<const char*> ownKeys;
+  for (const MainField& f : mainFields()) {
+    if (!f.saved) continue;
+    ownKeys.push_back(f.name);
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_reference_t<decltype(this->*member)>;
+          if (auto v = store.get(f.name)) {
+            if (std::holds_alternative<T>(*v)) this->*member = std::get<T>(*v);
+            else logWarning(std::string("saved key '") + f.name + "' has the wrong type and is ignored");
+          }
+        },
+        f.member);
+  }
+  reportUnknownKeys(store, ownKeys);
   dropUnusableValues(game_.vars, array, timerunss);
   // The clock text and the score follow from the seconds, whatever the record says of them.
   const int points = timerunss * GameClock::kPointsPerSecond;
