@@ -604,6 +604,20 @@ def relay_extras(c, plan):
 RELAY_TRAY_Y = 48 + 30
 
 
+AXE_SPOT = next(t for v in views.VIEWS for t in v.spots if t.cls == "Symbol6_114")
+AXE_CASE_BOX = s.axe_case_box(AXE_SPOT.w, AXE_SPOT.h)
+
+
+def axe_strip_stays(c, plan):
+    """The axe case's strip with its four steel pieces, laid over the front as it opens, so that
+    only the case swings away."""
+    view, t = c.spot
+    strip = [Part(f"{c.stem}_strip", span=(3, c.last))]
+    steel = [Part(pic, x, y, span=(3, c.last), scaleX=k, scaleY=k) for _, parts in s.axe_marks(t.w, t.h)
+             for pic, x, y, k in parts]
+    return [], strip + steel
+
+
 def draw_key_bow(g):
     """The key in the key switch, seen end on: its bow standing out of the keyhole."""
     return [rect(-3, -4, 6, 10, BRASS_DARK), ellipse(1, -14, 9, 12, SOOT, opacity=0.4),
@@ -696,8 +710,8 @@ CLOSEUPS = [
            Opening("door-left", "the locker door swings open on its hinges", face=mix(TILE_BLUE, TILE_GREEN, 0.4)),
            [Pick("sk1", 7, 0, 10)]),
     solved("Symbol6_114", (-298.35, -177.9), "Symbol185_116", "Axe case slots", 22,
-           Opening("door-right", "the glass front of the axe case swings open", face=ENAMEL_RED, rim=ENAMEL_RED,
-                   rx=5),
+           Opening("door-right", "the glass front of the axe case swings open; the strip of steel below it stays",
+                   face=ENAMEL_RED, rim=ENAMEL_RED, rx=5, body=AXE_CASE_BOX, extras=axe_strip_stays),
            [Pick("sk1", 35, 0, 4)]),
     solved("Symbol10_301", (-153.25, -117.95), "Symbol190_304", "Cash box lock", 26,
            Opening("lid", "the cash box's lid springs up", face=mix(RED, DEEP, 0.55), rx=4,
@@ -1014,6 +1028,8 @@ EXTRA_PICTURES = {
                      ("tag_open", lambda g: valve_tag(g, True), (-10, -10, 20, 20))],
     "Symbol29_490": [("flag", draw_lit_flag, (-4, -8, 8, 16)), ("tray", draw_relay_tray, (-80, -32, 164, 70))],
     "Symbol22_622": [("key", draw_key_bow, (-11, -30, 22, 38))],
+    "Symbol6_114": [("strip", lambda g: s.axe_cabinet(g, AXE_SPOT.w, AXE_SPOT.h, case=False),
+                     (-AXE_SPOT.w / 2, -AXE_SPOT.h / 2, AXE_SPOT.w, AXE_SPOT.h))],
     "asdas_563": [("crank", draw_crank, (-10, -40, 20, 48))],
 }
 

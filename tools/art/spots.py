@@ -176,26 +176,39 @@ def axe_scale(w, h):
     return min((w - 8) / AXE_STRIP[2], (h - 8) / (AXE_STRIP[1] + AXE_STRIP[3] - AXE_CASE[1]))
 
 
-def axe_cabinet(g, w, h):
+def axe_middle():
+    return (AXE_CASE[1] + AXE_STRIP[1] + AXE_STRIP[3]) / 2
+
+
+def axe_case_box(w, h):
+    """The case's front, which opens, in the picture's coordinates."""
+    k = axe_scale(w, h)
+    x, y, cw, ch = AXE_CASE
+    return (x * k, (y - axe_middle()) * k, cw * k, ch * k)
+
+
+def axe_cabinet(g, w, h, case=True):
     """The fire-axe case drawn as its close-up shows it, small: the axe lying in the red case
     and, below, the strip of four slots that hold its glass; the steel laid in them lies over
-    this as marks that follow the slots' flags."""
+    this as marks that follow the slots' flags. Without the case, the strip alone, which stays
+    when the case opens."""
     k = axe_scale(w, h)
     cx, cy, cw, ch = AXE_CASE
     sx, sy, sw, sh = AXE_STRIP
-    body = [shadow_rect(cx, cy, cw, ch, 8), rect(cx, cy, cw, ch, shade_fill(g, ENAMEL_RED, cy, cy + ch), rx=8,
-                                                 stroke=mix(RED, SOOT, 0.5), stroke_width=4),
-            rect(cx + 16, cy + 14, cw - 32, ch - 28, mix(SOOT, TILE_BLUE, 0.3), rx=4),
-            line(-100, cy + 50, 60, cy + 50, mix(WOOD, CREAM, 0.1), 12, stroke_linecap="round"),
-            path(f"M50 {cy + 50}L70 {cy + 20}L96 {cy + 26}L90 {cy + 76}L70 {cy + 80}Z", RED, stroke=SOOT,
-                 stroke_width=2),
-            rect(cx + 16, cy + 14, cw - 32, ch - 28, CREAM, opacity=0.12, rx=4),
-            shadow_rect(sx, sy, sw, sh, 6), rect(sx, sy, sw, sh, shade_fill(g, STEEL_DARK, sy, sy + sh), rx=6,
-                                                 stroke=mix(STEEL_DARK, SOOT, 0.5), stroke_width=3)]
+    body = []
+    if case:
+        body += [shadow_rect(cx, cy, cw, ch, 8), rect(cx, cy, cw, ch, shade_fill(g, ENAMEL_RED, cy, cy + ch), rx=8,
+                                                      stroke=mix(RED, SOOT, 0.5), stroke_width=4),
+                 rect(cx + 16, cy + 14, cw - 32, ch - 28, mix(SOOT, TILE_BLUE, 0.3), rx=4),
+                 line(-100, cy + 50, 60, cy + 50, mix(WOOD, CREAM, 0.1), 12, stroke_linecap="round"),
+                 path(f"M50 {cy + 50}L70 {cy + 20}L96 {cy + 26}L90 {cy + 76}L70 {cy + 80}Z", RED, stroke=SOOT,
+                      stroke_width=2),
+                 rect(cx + 16, cy + 14, cw - 32, ch - 28, CREAM, opacity=0.12, rx=4)]
+    body += [shadow_rect(sx, sy, sw, sh, 6), rect(sx, sy, sw, sh, shade_fill(g, STEEL_DARK, sy, sy + sh), rx=6,
+                                                  stroke=mix(STEEL_DARK, SOOT, 0.5), stroke_width=3)]
     for x, y in axe_slots():
         body.append(rect(x - 44, y - 14, 88, 28, SOOT, rx=3))
-    mid = (cy + sy + sh) / 2
-    return [group(body, transform=f"scale({num(k)}) translate(0 {num(-mid)})")]
+    return [group(body, transform=f"scale({num(k)}) translate(0 {num(-axe_middle())})")]
 
 
 def axe_slots():
@@ -205,8 +218,7 @@ def axe_slots():
 def axe_marks(w, h):
     """The steel pieces laid in the case's slots, as the close-up's slots show them."""
     k = axe_scale(w, h)
-    mid = (AXE_CASE[1] + AXE_STRIP[1] + AXE_STRIP[3]) / 2
-    return [(f"Symbol185_116_placed{n + 1}", [("places/SteelSlot_2", x * k, (y - mid) * k, k)])
+    return [(f"Symbol185_116_placed{n + 1}", [("places/SteelSlot_2", x * k, (y - axe_middle()) * k, k)])
             for n, (x, y) in enumerate(axe_slots())]
 
 
