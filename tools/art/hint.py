@@ -4,8 +4,8 @@ and writes their clip classes. Run from the repository root:
 
     python3 tools/art/hint.py
 
-It rewrites assets/pictures/hint/*.svg and assets/library/hint.json; the main timeline places
-these classes (assets/library/ads.json, one child a line).
+It rewrites assets/pictures/hint/*.svg and assets/library/hint.json; tools/art/main_timeline.py
+places these classes on the main timeline.
 """
 
 from palette import (AMBER, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, SOOT, Gradients,

@@ -7,16 +7,15 @@ repository root:
 
     python3 tools/art/inventory.py
 
-It rewrites assets/pictures/inventory/*.svg and assets/library/inventory.json, and places the
-bar, the caption, the counting marker and the panel on the views of the main timeline in
-assets/library/ads.json (only those four lines). The icons' pictures, items/itemNN.svg, are
-drawn by tools/art/items.py. Edit this script, not its output.
+It rewrites assets/pictures/inventory/*.svg and assets/library/inventory.json, and says where
+the bar, the caption, the counting marker and the panel lie on the views of the main timeline
+(MAIN_TIMELINE_CHILDREN, which tools/art/main_timeline.py places). The icons' pictures,
+items/itemNN.svg, are drawn by tools/art/items.py. Edit this script, not its output.
 """
 
-import json
 import math
 
-from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, LIBRARY, NIGHT,
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, NIGHT,
                      SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, text_field,
                      write_library, write_svg)
 
@@ -265,7 +264,7 @@ def panel_class():
 
 # --- the main timeline -------------------------------------------------------------------------------
 
-VIEWS = (4, 13)
+# What tools/art/main_timeline.py places on every view of the main timeline.
 MAIN_TIMELINE_CHILDREN = [
     {"name": "pannals", "clip": "Symbol81copy_192", "x": BAR_X, "y": BAR_Y},
     # The caption never takes a tap: it lies over the view.
@@ -274,37 +273,6 @@ MAIN_TIMELINE_CHILDREN = [
     {"name": "called", "clip": "CalledMarker", "x": 1000, "y": 0},
     {"name": "panel", "clip": "ExaminePanel", "x": 1000, "y": 0},
 ]
-
-
-# The bar and the panel lie above the views and their arrows; popups and covers added later
-# above the last of these stay above the bar.
-BELOW_US = {"layer", "Left_btn", "Right_btn", "Up_btn", "Down_btn"}
-
-
-def place_on_main_timeline():
-    """ads.json is kept by hand, one child a line, and several people add to it: rewrite only
-    these four lines, just above the views and the arrows."""
-    ads = LIBRARY / "ads.json"
-    lines = ads.read_text().splitlines()
-    ours = {c["name"] for c in MAIN_TIMELINE_CHILDREN}
-
-    def child_name(text):
-        stripped = text.strip().rstrip(",")
-        if not stripped.startswith("{"):
-            return None
-        try:
-            return json.loads(stripped).get("name")
-        except json.JSONDecodeError:
-            return None
-
-    lines = [ln for ln in lines if child_name(ln) not in ours]
-    at = 1 + max(i for i, ln in enumerate(lines) if child_name(ln) in BELOW_US)
-    indent = lines[at - 1][:len(lines[at - 1]) - len(lines[at - 1].lstrip())]
-    new = [indent + json.dumps(c | {"from": VIEWS[0], "to": VIEWS[1]}) + "," for c in MAIN_TIMELINE_CHILDREN]
-    lines[at:at] = new
-    text = "\n".join(lines) + "\n"
-    json.loads(text)
-    ads.write_text(text)
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -340,7 +308,6 @@ def main():
     for item in range(1, len(ITEM_NAMES) + 1):
         classes[f"ItemIcon{item:02d}"] = icon_class(item)
     write_library("inventory", classes)
-    place_on_main_timeline()
 
 
 if __name__ == "__main__":
