@@ -18,6 +18,7 @@ std::vector<std::string> contentProblems(const Library& library) {
   std::vector<std::string> problems;
   const LockCodes codes = LockCodes::load(library.assetsDir(), problems);
   for (auto& p : lockCodeProblems(codes)) problems.push_back(std::move(p));
+  for (auto& p : lockKeyProblems(library)) problems.push_back(std::move(p));
   std::vector<ClassRequirement> all = shellRequirements();
   for (auto* more : {&sceneRequirements, &placeRequirements, &fixtureRequirements, &puzzleRequirements})
     for (auto& r : more()) all.push_back(std::move(r));

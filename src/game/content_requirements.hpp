@@ -17,6 +17,8 @@ std::vector<ClassRequirement> placeRequirements();
 std::vector<ClassRequirement> fixtureRequirements();
 class LockCodes;
 std::vector<ClassRequirement> lockRequirements(const LockCodes& codes);
+// Keys of a sequence lock without the lit look every press shows.
+std::vector<std::string> lockKeyProblems(const Library& library);
 // Codes without a lock, locks without a code, presses of buttons a lock lacks.
 std::vector<std::string> lockCodeProblems(const LockCodes& codes);
 std::vector<ClassRequirement> puzzleRequirements();

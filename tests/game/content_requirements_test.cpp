@@ -95,6 +95,33 @@ TEST(LabelOverPanel, IsReportedByTheValidator) {
   }
 }
 
+// Every press of a sequence lock lights its key, whether the lock keeps it lit or only flashes it:
+// a key class drawn with one look only is reported, whichever lock it is on.
+TEST(LockKeyWithoutLitLook, IsReportedByTheValidator) {
+  std::vector<std::string> problems;
+  const Library library = Library::load(QS_DEFAULT_ASSETS, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  const struct {
+    const char* keyClass;
+    const char* reported;
+  } cases[] = {
+      {"Symbol191_355_red", "class 'Symbol191_355': its key 'm1' (class 'Symbol191_355_red') has no lit look on frame 2"},
+      {"Symbol191_355_blue", "class 'Symbol191_361': its key 'm2' (class 'Symbol191_355_blue') has no lit look on frame 2"},
+      {"Symbol216_690_key", "class 'Symbol216_690': its key 'm8' (class 'Symbol216_690_key') has no lit look on frame 2"},
+      {"Symbol202_491_key", "class 'Symbol202_491': its key 's12' (class 'Symbol202_491_key') has no lit look on frame 2"},
+  };
+  for (const auto& c : cases) {
+    Library damaged = library;
+    ClipClass key = *damaged.findClass(c.keyClass);
+    key.frames = 1;
+    std::erase_if(key.children, [](const ChildDef& child) { return child.from > 1; });
+    damaged.addClass(std::move(key));
+    problems = game::contentProblems(damaged);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), c.reported), problems.end())
+        << c.keyClass << ": " << (problems.empty() ? "no problem found" : problems.front());
+  }
+}
+
 TEST(TableFlags, OnlyAFlagOfTheRegistryOrNoneAtAllPasses) {
   EXPECT_EQ(game::flagNameProblem("place", "Symbol1_1", "needle_taken"), "");
   EXPECT_EQ(game::flagNameProblem("place", "Symbol1_1", ""), "") << "a row without that flag";

@@ -7,8 +7,8 @@
 
 namespace qs::game {
 
-// The dials of a lock are all of the class `<lock>_dial`, and the lit buttons of a lock of the
-// class `<lock>_key`, so that the library can be held to how far they must go.
+// The dials of a lock are all of the class `<lock>_dial`, so that the library can be held to how
+// far they must go.
 std::vector<ClassRequirement> lockRequirements(const LockCodes& codes) {
   std::vector<ClassRequirement> out;
   for (const DialLockRow& row : dialLockTable()) {
@@ -22,7 +22,6 @@ std::vector<ClassRequirement> lockRequirements(const LockCodes& codes) {
     ClassRequirement panel{row.className, 1, 1, {}, {}};
     for (const std::string& b : row.buttons) panel.instances.push_back({b, 1});
     out.push_back(std::move(panel));
-    if (row.lightsPressed) out.push_back({row.className + "_key", 2, 1, {}, {}});
   }
   out.push_back({BlackPiecePanel::kClassName,
                  2,
@@ -33,6 +32,22 @@ std::vector<ClassRequirement> lockRequirements(const LockCodes& codes) {
   out.push_back({"Symbol70copy2_421", 30, 1, {}, {}});
   out.push_back({"Symbol70copy_425", 28, 1, {}, {}});
   return out;
+}
+
+std::vector<std::string> lockKeyProblems(const Library& library) {
+  std::vector<std::string> problems;
+  for (const SequenceLockRow& row : sequenceLockTable()) {
+    const ClipClass* lock = library.findClass(row.className);
+    if (!lock) continue;  // the class requirements name a missing lock
+    for (const std::string& b : row.buttons) {
+      const ChildDef* key = childOn(*lock, b, 1);
+      const ClipClass* cls = key ? library.findClass(key->ref) : nullptr;
+      if (cls && cls->frames < 2)
+        problems.push_back("class '" + row.className + "': its key '" + b + "' (class '" + cls->name +
+                           "') has no lit look on frame 2");
+    }
+  }
+  return problems;
 }
 
 std::vector<std::string> lockCodeProblems(const LockCodes& codes) {
