@@ -6,8 +6,8 @@ It rewrites assets/pictures/fit/*.svg and assets/library/fit.json; edit this scr
 output. The pixel tests of the code judge the drawn shapes, so every area here is drawn.
 """
 
-from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, Gradients, circle,
-                     mix, path, picture, rect, write_library, write_svg)
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, UNSEEN, Gradients,
+                     circle, mix, path, picture, rect, write_library, write_svg)
 
 STEEL = "#8c98a4"
 STEEL_DARK = mix(STEEL, SOOT, 0.45)
@@ -49,16 +49,16 @@ def wedge(k):
 GATE = 270               # side of the gate's leaf
 HANDLE_X = 100           # the handle on the leaf, near its closing edge
 PLATE_HOLE = (-22, 82, 74, 63)
-# The red stop mark lies far past the shut leaf's far edge, where only a leaf flung well beyond
-# open reaches it, and clear of the key switch and the lamps on the wall beside the mouth.
+# The buffer the handle runs into lies far past the shut leaf's far edge, where only a leaf
+# flung well beyond open reaches it, and clear of the key switch and the lamps on the wall beside
+# the mouth.
 STOP_X = -GATE / 2 - 175
 # The open mark `gg` runs along the rail from where the handle stands once the leaf has run
-# OPEN_FROM to the stop mark: a hand lets go of a sliding gate wherever it likes, and any run
-# that clearly started the leaf on its way opens it; only a twitch of the leaf is a tap. It
-# is painted bright only where the handle stands with the leaf run into its pocket.
+# OPEN_FROM to the buffer: a hand lets go of a sliding gate wherever it likes, and any run that
+# clearly started the leaf on its way opens it; only a twitch of the leaf is a tap. It tells the
+# code where, not the player, so it is not seen: shown through the slats it read as a glitch.
 OPEN_FROM = 40
 OPEN_MARK = (STOP_X + 15, HANDLE_X - OPEN_FROM)  # its left and right ends
-OPEN_STAND = HANDLE_X - 200
 
 
 def leaf():
@@ -104,19 +104,20 @@ def post():
     return [rect(-6, -GATE / 2, 12, GATE, IRON, stroke=SOOT, stroke_width=1.5)]
 
 
-def marker(colour):
-    """A painted mark on the rail: where the handle stands when the gate is open, or where
-    the leaf's run ends."""
-    return [rect(-15, -32, 30, 64, colour, rx=4, opacity=0.35)]
+def buffer():
+    """Where the leaf's run ends: a sprung buffer bolted to the wall, its rubber facing the
+    handle that runs into it."""
+    return [rect(-13, -30, 20, 62, SOOT, rx=3, opacity=0.45),
+            rect(-15, -32, 20, 62, IRON, rx=3, stroke=SOOT, stroke_width=1.5),
+            circle(-5, -22, 3, STEEL), circle(-5, 20, 3, STEEL),
+            rect(5, -9, 6, 18, STEEL_DARK, stroke=SOOT, stroke_width=1),
+            rect(10, -14, 5, 28, mix(RED, SOOT, 0.35), rx=2, stroke=SOOT, stroke_width=1)]
 
 
 def open_mark():
-    """The open mark: a faint band along the whole rail it spans, bright where the handle
-    stands in the open gate."""
+    """The open mark: an unseen band along the whole rail it spans."""
     left, right = OPEN_MARK
-    middle = (left + right) / 2
-    return [rect(left - middle, -32, right - left, 64, BRASS_LIGHT, rx=4, opacity=0.06),
-            rect(OPEN_STAND - middle - 15, -32, 30, 64, BRASS_LIGHT, rx=4, opacity=0.35)]
+    return [rect((left - right) / 2, -32, right - left, 64, BRASS_LIGHT, opacity=UNSEEN)]
 
 
 def open_tunnel():
@@ -148,7 +149,7 @@ def main():
     write_svg("fit/post", (-7, -GATE / 2, 14, GATE), post())
     open_width = OPEN_MARK[1] - OPEN_MARK[0]
     write_svg("fit/mark_open", (-open_width / 2, -32, open_width, 64), open_mark())
-    write_svg("fit/mark_stop", (-15, -32, 30, 64), marker(RED))
+    write_svg("fit/mark_stop", (-15, -32, 30, 64), buffer())
     g, body = open_tunnel()
     write_svg("fit/open", (-145 - 60, -145, 350, 290), body, g)
 

@@ -25,6 +25,11 @@ AMBER = "#f6c560"
 RED = "#c4453a"
 SOOT = "#0b0f14"
 
+# A finger finds whatever is drawn at all (any pixel above no alpha), and an eye does not see a
+# fill this faint: the pads that widen a small control's reach, and the marks that only tell the
+# code where a part must come to rest.
+UNSEEN = 0.012
+
 FONT_BODY = "DejaVuSans"
 FONT_TITLE = "DejaVuSans-Bold"
 FONT_LABEL = "DejaVuSansCondensed-Bold"

@@ -23,7 +23,7 @@ import codes
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, arrow_mark,
                       brass_fill, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
 from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, NIGHT,
-                     PICTURES, RED, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse,
+                     PICTURES, RED, SOOT, TILE_BLUE, TILE_GREEN, UNSEEN, Gradients, circle, ellipse,
                      line, mix, num, path, picture, polygon, rect, text_field, write_library, write_svg)
 
 OUT = "places"
@@ -489,8 +489,8 @@ def lever(g, on):
         # Which way to throw it.
         body += [circle(-60, 0, 10, mix(TILE_GREEN, SOOT, 0.6), stroke=SOOT, stroke_width=2),
                  polygon([(28, -24), (40, -8), (16, -8)], CREAM, opacity=0.8), rect(25, -8, 6, 16, CREAM, opacity=0.8)]
-    # A wide faint pad: the whole lever takes the finger.
-    body.insert(0, rect(-70, -60, 100, 120, AMBER, opacity=0.06, rx=10))
+    # A wide unseen pad: the whole lever takes the finger (a faint one read as a glow cut off).
+    body.insert(0, rect(-70, -60, 100, 120, AMBER, opacity=UNSEEN, rx=10))
     return body
 
 
