@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/services/rating_prompt.hpp"
 #include "game/services/service_settings.hpp"
 #include "harness/desktop_loop.hpp"
 #include "harness/session.hpp"
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     qs::Services services{video, rating, browser};
     qs::Session session(library, &rasterizer, folder, audio, network, services);
     qs::Runtime& runtime = session.runtime;
-    ratingDialog.showOn(runtime);
+    ratingDialog.showOn(runtime, [&session] { return qs::game::ratingPromptFits(session.game); });
     qs::SceneRenderer renderer(runtime, window.graphics(), rasterizer);
     if (!session.store.saving()) window.setTitle(std::string(kTitle) + " (not saving: another copy is running)");
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/services/rating_prompt.hpp"
 #include "game/services/service_settings.hpp"
 #include "harness/app_core.hpp"
 #include "harness/control_finder.hpp"
@@ -60,7 +61,9 @@ struct WebGame {
   bool hidden = false;
   bool firstFrameMarked = false;
 
-  explicit WebGame(qs::Library loaded) : library(std::move(loaded)) { ratingDialog.showOn(session.runtime); }
+  explicit WebGame(qs::Library loaded) : library(std::move(loaded)) {
+    ratingDialog.showOn(session.runtime, [this] { return qs::game::ratingPromptFits(session.game); });
+  }
 
   // The page's hooks and the window's focus both say this; the game hears each change once.
   void setHidden(bool on) {

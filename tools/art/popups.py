@@ -19,6 +19,7 @@ BUTTON_W, BUTTON_H = 120, 52
 # The rating prompt's board holds three buttons whose words the rating service chooses.
 RATING_W, RATING_H = 480, 236
 RATING_BUTTON_W, RATING_BUTTON_H = 138, 46
+RATING_TOP = 40   # its foot stays above the title page's Play button
 
 
 def draw_board(name, w, h):
@@ -63,14 +64,14 @@ def question_class(title, message, yes, no):
 
 
 def rating_prompt_class():
-    """Asked over the whole stage while the game goes on behind it; the words are set by the
-    rating service, these are the ones it is made with."""
+    """Asked on the title page, over the station's sign: the page's buttons below it (Play,
+    Continue) and in its corners stay in sight and take taps. The words are set by the rating
+    service, these are the ones it is made with."""
     w, h, bw = RATING_W, RATING_H, RATING_BUTTON_W
-    left, top = (800 - w) / 2, (480 - h) / 2
+    left, top = (800 - w) / 2, RATING_TOP
     gap = (w - 4 - 3 * bw) / 4
     buttons = [("rate", "RatingRateButton"), ("later", "RatingLaterButton"), ("never", "RatingNeverButton")]
     return {"frames": 1, "children": [
-        picture("sound/backdrop"),
         picture("popups/board_rating", left, top),
         text_field("DejaVuSans-Bold", 24, CREAM, left, top + 34, w - 4, 32, "Rate This App", align="center",
                    name="title"),

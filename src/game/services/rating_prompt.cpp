@@ -4,6 +4,7 @@
 
 #include "game/game.hpp"
 #include "game/services/service_settings.hpp"
+#include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
 
 namespace qs::game {
@@ -35,6 +36,12 @@ void RatingPrompt::setUp() {
   rating.create(serviceSettings().storeId, kTexts, kThresholds);
   game_.runtime.app().on(AppEvent::Invoke, "rating.launched", [&rating](int) { rating.launched(); });
   rating.onEvent = [](RatingEvent e) { logDebug(logLine(e)); };
+}
+
+bool ratingPromptFits(const Game& game) {
+  const MainTimeline& main = game.main();
+  const DisplayObject* question = main.clip().child(screen::kNewGameQuestion);
+  return main.clip().currentFrame() == screen::kTitle && !main.inputLocked() && !(question && question->visible);
 }
 
 void RatingPrompt::armRateButton(DisplayObject* button) {

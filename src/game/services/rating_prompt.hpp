@@ -23,6 +23,11 @@ class RatingPrompt {
   Game& game_;
 };
 
+// The moments the store's rating prompt may be up in: the title page at rest, with nothing
+// asked over it. There the prompt stands over the sign and hides none of the page's buttons;
+// over a view it would hide the game, whose clock runs on behind it.
+bool ratingPromptFits(const Game& game);
+
 // The link clips that open outside pages and the clip whose button ends the application.
 void registerLinkBehaviours(Game& game);
 

@@ -29,33 +29,47 @@ void StageRatingDialog::ask(const RatingPromptTexts& texts, Answer answered) {
     return answered(RatingChoice::Dismissed);
   }
   takeDown();  // asked again while up or waiting: only the newest prompt answers
-  runtime_->clearTimer(waiting_);
+  runtime_->clearTimer(timer_);
   texts_ = texts;
-  answer_ = std::make_shared<Answer>(std::move(answered));
-  showOnceInputIsFree();
+  answer_ = std::move(answered);
+  showWhenItFits();
 }
 
-void StageRatingDialog::showOnceInputIsFree() {
-  waiting_ = 0;
-  if (runtime_->takesInput()) return show();
-  waiting_ = runtime_->setTimeout(*runtime_->root(), kWaitStepMs, [this] { showOnceInputIsFree(); });
+void StageRatingDialog::showWhenItFits() {
+  timer_ = 0;
+  if (fits() && runtime_->takesInput()) return show();
+  timer_ = runtime_->setTimeout(*runtime_->root(), kWaitStepMs, [this] { showWhenItFits(); });
+}
+
+void StageRatingDialog::watchItsMoment() {
+  timer_ = 0;
+  // The player went on without answering, which is putting it off.
+  if (!fits()) return answer(RatingChoice::Later);
+  timer_ = runtime_->setTimeout(*runtime_->root(), kWaitStepMs, [this] { watchItsMoment(); });
+}
+
+void StageRatingDialog::answer(RatingChoice choice) {
+  runtime_->clearTimer(timer_);
+  timer_ = 0;
+  // Off the stage before the answer is told; the clip itself lives on until the next prompt,
+  // as a click that answers is still making its way up through it.
+  takeDown();
+  if (Answer answered = std::move(answer_)) answered(choice);
 }
 
 void StageRatingDialog::show() {
   Clip* stage = runtime_->root();
-  const RatingPromptTexts& texts = texts_;
   shown_ = runtime_->createClip(kClassName);
   shown_->name = kInstanceName;
   // Above everything the stage holds now; what its frames place later goes below it.
   stage->addChild(shown_);
   runtime_->enterNested(*shown_);
-  say(*shown_, "title", texts.title);
-  say(*shown_, "message", texts.message);
-  std::shared_ptr<Answer> shared = std::move(answer_);
+  say(*shown_, "title", texts_.title);
+  say(*shown_, "message", texts_.message);
   const std::pair<const char*, std::pair<const std::string*, RatingChoice>> buttons[] = {
-      {"rate", {&texts.rateButton, RatingChoice::Rate}},
-      {"later", {&texts.laterButton, RatingChoice::Later}},
-      {"never", {&texts.neverButton, RatingChoice::Never}},
+      {"rate", {&texts_.rateButton, RatingChoice::Rate}},
+      {"later", {&texts_.laterButton, RatingChoice::Later}},
+      {"never", {&texts_.neverButton, RatingChoice::Never}},
   };
   for (const auto& [name, label] : buttons) {
     auto* button = shown_->child(name) ? shown_->child(name)->as<Container>() : nullptr;
@@ -64,14 +78,11 @@ void StageRatingDialog::show() {
       continue;
     }
     say(*button, "label", *label.first);
-    const RatingChoice choice = label.second;
-    button->arm(PointerEventType::Click, "rating", [this, shared, choice](const PointerEvent&) {
-      // Off the stage before the answer is told; the clip itself lives on until the next
-      // prompt, as the click that runs here is still making its way up through it.
-      takeDown();
-      (*shared)(choice);
+    button->arm(PointerEventType::Click, "rating", [this, choice = label.second](const PointerEvent&) {
+      answer(choice);
     });
   }
+  if (fits_) watchItsMoment();
 }
 
 }  // namespace qs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,24 +22,35 @@ class StageRatingDialog : public RatingDialog {
   static constexpr const char* kClassName = "RatingPrompt";
   // The instance name the prompt has on the stage.
   static constexpr const char* kInstanceName = "ratingPrompt";
-  // How often a waiting prompt looks whether input is free.
+  // How often a waiting prompt looks whether its moment has come, and a shown one whether it
+  // is still there.
   static constexpr double kWaitStepMs = 100;
 
   // Until shown on a runtime, or without the class, the prompt cannot reach the player.
-  void showOn(Runtime& runtime) { runtime_ = &runtime; }
+  // `fits` tells the moments the prompt may be up in, those where it hides nothing the player
+  // needs; asked at another, the prompt waits for one, and still up when its moment ends, it
+  // is taken down as put off till later. Without it every moment fits.
+  void showOn(Runtime& runtime, std::function<bool()> fits = {}) {
+    runtime_ = &runtime;
+    fits_ = std::move(fits);
+  }
   void ask(const RatingPromptTexts& texts, Answer answered) override;
 
  private:
+  [[nodiscard]] bool fits() const { return !fits_ || fits_(); }
   void takeDown();
-  void showOnceInputIsFree();
+  void showWhenItFits();
   void show();
+  void watchItsMoment();
+  void answer(RatingChoice choice);
 
   Runtime* runtime_ = nullptr;
+  std::function<bool()> fits_;
   std::shared_ptr<Clip> shown_;
-  // What the newest prompt is to say and whom it answers, until it is shown.
+  // What the newest prompt is to say and whom it answers.
   RatingPromptTexts texts_;
-  std::shared_ptr<Answer> answer_;
-  TimerId waiting_ = 0;
+  Answer answer_;
+  TimerId timer_ = 0;  // waiting for its moment, or watching the moment it is up in
 };
 
 }  // namespace qs

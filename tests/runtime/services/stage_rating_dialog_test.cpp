@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/services/rating_prompt.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/text_field.hpp"
 #include "support/game_fixture.hpp"
@@ -17,24 +18,31 @@ class StageRatingDialogTest : public test::GameFixture {
   }
   const RatingPromptTexts texts{"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
                                 "Don't ask again"};
+  // As the game asks it to stand: on the title page at rest.
+  void askOnlyWhenItFits() {
+    dialog.showOn(harness->runtime(), [this] { return game::ratingPromptFits(harness->game()); });
+  }
   StageRatingDialog dialog;
 };
 
-TEST_F(StageRatingDialogTest, AsksOverTheGameWhichGoesOnAndEachButtonAnswersOnce) {
+TEST_F(StageRatingDialogTest, OnTheTitleItHidesNoneOfItsButtonsAndEachOfItsOwnAnswersOnce) {
   const std::pair<const char*, RatingChoice> buttons[] = {
       {"rate", RatingChoice::Rate}, {"later", RatingChoice::Later}, {"never", RatingChoice::Never}};
+  writeRecord({{"lastFrame", 6}});
   Harness& h = startAtTitle();
-  dialog.showOn(h.runtime());
+  askOnlyWhenItFits();
   for (const auto& [button, choice] : buttons) {
     SCOPED_TRACE(button);
     std::vector<RatingChoice> answers;
     dialog.ask(texts, [&answers](RatingChoice c) { answers.push_back(c); });
+    ASSERT_TRUE(shown("ratingPrompt"));
     EXPECT_EQ(textOf("ratingPrompt.title"), texts.title);
     EXPECT_EQ(textOf("ratingPrompt.message"), texts.message);
     EXPECT_EQ(textOf("ratingPrompt.rate.label"), texts.rateButton);
     EXPECT_EQ(textOf("ratingPrompt.later.label"), texts.laterButton);
     EXPECT_EQ(textOf("ratingPrompt.never.label"), texts.neverButton);
-    EXPECT_NE(h.tap("play_btn"), "") << "the game under the prompt takes no tap";
+    for (const char* needed : {"play_btn", "loadbtn", "rateBtn", "quit_link"})
+      EXPECT_TRUE(h.reachablePoint(*h.find(needed, nullptr))) << needed << " is hidden";
     const double before = h.runtime().nowMs();
     h.advance(1000);
     EXPECT_EQ(h.runtime().nowMs(), before + 1000) << "the game's clock runs on behind the prompt";
@@ -46,7 +54,40 @@ TEST_F(StageRatingDialogTest, AsksOverTheGameWhichGoesOnAndEachButtonAnswersOnce
     h.advance(1000);
     EXPECT_EQ(answers.size(), 1u) << "one answer a prompt";
   }
-  EXPECT_EQ(h.tap("play_btn"), "") << "the game takes taps again";
+}
+
+// The launch is told while the loader plays; the prompt then stands only where it covers
+// nothing the player needs, and going on without answering puts it off till later.
+TEST_F(StageRatingDialogTest, ItWaitsForTheTitleAndIsPutOffByGoingOnWithoutAnswering) {
+  struct Case {
+    const char* what;
+    const char* goOn;  // what the player taps on the title instead of answering
+    const char* then;  // what the player can reach next
+  };
+  const Case cases[] = {
+      {"Continue", "loadbtn", "Right_btn"},
+      {"Play, over a saved game", "play_btn", "newgamepop.yes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRecord({{"lastFrame", 4}});
+    Harness& h = start();
+    askOnlyWhenItFits();
+    std::vector<RatingChoice> answers;
+    dialog.ask(texts, [&answers](RatingChoice choice) { answers.push_back(choice); });
+    h.advance(2000);
+    EXPECT_FALSE(shown("ratingPrompt")) << "not over the loader";
+    skipLoader();
+    h.advance(StageRatingDialog::kWaitStepMs);
+    ASSERT_TRUE(shown("ratingPrompt")) << "on the title";
+
+    ASSERT_EQ(h.tap(c.goOn), "");
+    h.advance(300);
+    ASSERT_TRUE(h.settle());
+    EXPECT_FALSE(shown("ratingPrompt"));
+    EXPECT_EQ(answers, std::vector<RatingChoice>{RatingChoice::Later});
+    EXPECT_TRUE(h.reachablePoint(*h.find(c.then, nullptr))) << c.then << " is hidden";
+  }
 }
 
 TEST_F(StageRatingDialogTest, AskedWhileInputIsHeldItWaitsUntilInputIsFreeAndLeavesNoTraceInTheSavedGame) {
