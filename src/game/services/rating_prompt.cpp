@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/game.hpp"
+#include "game/scenes/touch_answer.hpp"
 #include "game/services/service_settings.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "runtime/log.hpp"
@@ -55,7 +56,8 @@ void RatingPrompt::rateNow() {
 
 namespace {
 
-// A link opens its page on every press.
+// A link opens its page on every press, and dips: the page opens outside the game, and where no
+// browser shows one the press is still seen to have been taken.
 struct LinkRow {
   const char* className;
   std::string ServiceSettings::*page;
@@ -74,7 +76,8 @@ class Link : public Behaviour {
     clip.addFrameScript(1, [&clip, &game, &link] {
       const std::string address =
           pageAddress(game.runtime.library().assetsDir(), serviceSettings().*link.page);
-      clip.arm(PointerEventType::Down, "link", [&game, address](const PointerEvent&) {
+      clip.arm(PointerEventType::Down, "link", [&clip, &game, address](const PointerEvent&) {
+        answerPress(game, clip);
         game.services.browser.open(address);
       });
       clip.buttonMode = link.handCursor;

@@ -81,6 +81,9 @@ TEST_F(RatingPromptTest, TheLinksOpenTheirPageOnEveryPressAndQuitEndsTheApplicat
       harness->up();
       ASSERT_FALSE(harness->browser().opened.empty());
       EXPECT_TRUE(harness->browser().opened.back().ends_with(page)) << harness->browser().opened.back();
+      EXPECT_LT(harness->find(link, nullptr)->scaleX, 1.0) << link << " dips when pressed";
+      ASSERT_TRUE(harness->settle());
+      EXPECT_DOUBLE_EQ(harness->find(link, nullptr)->scaleX, 1.0) << link << " springs back";
     }
   }
   EXPECT_EQ(harness->browser().opened.size(), 6U);
