@@ -3,7 +3,7 @@
 option(QS_WEB_THREADS "Raster pictures on workers (the page then needs cross-origin isolation)" ON)
 
 add_executable(quarvel src/app/web_main.cpp)
-target_link_libraries(quarvel PRIVATE qs_harness)
+target_link_libraries(quarvel PRIVATE qs_harness qs_warnings)
 
 set(QS_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=1GB

@@ -7,7 +7,7 @@ set(QS_ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/assets/pictures/app/icon.svg)
 set(QS_ICON_SIDES 48 64 128 256)
 
 add_executable(quarvel-icon src/tools/icon_main.cpp)
-target_link_libraries(quarvel-icon PRIVATE qs_platform)
+target_link_libraries(quarvel-icon PRIVATE qs_platform qs_warnings)
 set(QS_ICON_PNGS)
 foreach(side ${QS_ICON_SIDES})
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${side}x${side}/quarvel.png)
