@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "fuzz/fuzz_entries.hpp"
@@ -16,6 +17,8 @@ struct Target {
   const char* name;
   void (*entry)(std::string_view);
 };
+
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
 

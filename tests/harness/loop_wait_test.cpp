@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/case_name.hpp"
+
 namespace qs {
 namespace {
 
@@ -12,6 +16,8 @@ struct WaitCase {
   WakeReasons reasons;
   std::optional<double> expected;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
 
 class LoopWait : public ::testing::TestWithParam<WaitCase> {};
 
@@ -30,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"hidden: input alone", {.untilChangeMs = 10, .standInsShown = true, .windowShown = false},
                  std::nullopt},
         WaitCase{"hidden, but told to quit", {.untilChangeMs = 10, .untilQuitMs = 700, .windowShown = false}, 700},
-        WaitCase{"the quit before all", {.untilChangeMs = 400, .untilNetworkLookMs = 1500, .untilQuitMs = 20}, 20}));
+        WaitCase{"the quit before all", {.untilChangeMs = 400, .untilNetworkLookMs = 1500, .untilQuitMs = 20}, 20}),
+                         [](const auto& p) { return test::caseName(p.param.what); });
 
 }  // namespace
 }  // namespace qs

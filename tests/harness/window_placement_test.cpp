@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
+#include "support/case_name.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -20,6 +22,8 @@ struct Case {
   PixelSize size;
   bool fullscreen;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class OpeningPlacement : public ::testing::TestWithParam<Case> {};
 
@@ -49,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"damaged", "{\"width\": 10", kLaptop, {1440, 864}, false},
         Case{"wrong kinds", R"({"width": "wide", "height": 1.5, "fullscreen": 1})", kLaptop, {1440, 864},
              false},
-        Case{"negative", R"({"width": -5, "height": 600})", kLaptop, {1440, 864}, false}));
+        Case{"negative", R"({"width": -5, "height": 600})", kLaptop, {1440, 864}, false}),
+                         [](const auto& p) { return test::caseName(p.param.what); });
 
 TEST(RememberPlacement, TheNextRunOpensAsThisOneClosed) {
   test::TempFolder folder;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace qs {
 namespace {
@@ -26,6 +27,8 @@ struct Toggle {
   SDL_Keycode key;
   Uint16 mod;
 };
+
+void PrintTo(const Toggle& t, std::ostream* os) { *os << t.name; }
 
 class FullscreenToggle : public ::testing::TestWithParam<Toggle> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "drawn_stage.hpp"
 #include "runtime_test_support.hpp"
 
@@ -12,6 +14,8 @@ struct Shown {
   double alpha;
   std::uint8_t inside;  // red inside the square, over the black of the cleared surface
 };
+
+void PrintTo(const Shown& s, std::ostream* os) { *os << "alpha " << s.alpha; }
 
 class PictureOnAWideWindow : public ::testing::TestWithParam<Shown> {};
 
@@ -33,7 +37,8 @@ TEST_P(PictureOnAWideWindow, LandsPixelForPixelWithHardEdges) {
     EXPECT_EQ(redAt(shown, x, y), 0) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(Shown{1.0, 255}, Shown{0.5, 128}));
+INSTANTIATE_TEST_SUITE_P(SceneRenderer, PictureOnAWideWindow, ::testing::Values(Shown{1.0, 255}, Shown{0.5, 128}),
+                         [](const auto& p) { return "Alpha" + std::to_string(static_cast<int>(p.param.alpha * 100)); });
 
 // A picture as wide as the stage is stretched 2.4 times across but only 2.25 times down; it is
 // drawn so, not in its own proportions and widened after by repeating every fifteenth column.

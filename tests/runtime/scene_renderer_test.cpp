@@ -5,10 +5,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 #include "drawn_stage.hpp"
 #include "runtime_test_support.hpp"
+#include "support/case_name.hpp"
 
 namespace qs {
 namespace {
@@ -250,6 +252,8 @@ struct PictureChange {
   void (*change)(test::DrawnStage&);
 };
 
+void PrintTo(const PictureChange& c, std::ostream* os) { *os << c.what; }
+
 // A frame that would draw what the surface shows is skipped; any change to what it shows, however
 // small, draws it again.
 class SkippedFrame : public ::testing::TestWithParam<PictureChange> {};
@@ -280,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                       PictureChange{"the surface resized", [](test::DrawnStage& s) { s.canvas.resize(801, 480); }},
                       PictureChange{"the surface made anew", [](test::DrawnStage& s) { s.canvas.resize(800, 480); }},
-                      PictureChange{"the window uncovered", [](test::DrawnStage& s) { s.renderer.redrawNextTime(); }}));
+                      PictureChange{"the window uncovered", [](test::DrawnStage& s) { s.renderer.redrawNextTime(); }}),
+                         [](const auto& p) { return test::caseName(p.param.what); });
 
 // Passes everything on, counting the quads drawn.
 class CountingGraphics final : public Graphics {

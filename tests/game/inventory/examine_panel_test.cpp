@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "game/inventory/inventory_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace qs {
 namespace {
@@ -25,6 +27,8 @@ struct OpeningCase {
   int frameAfter;
   bool tappedSelected;
 };
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
 
 class PanelOpeningTest : public ExaminePanelTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -57,11 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"iron piece over a paper", 9, false, 3, 6, true},
                       OpeningCase{"paper again over itself", 8, false, 8, 7, true},
                       OpeningCase{"an item not examined", 0, false, 7, 1, true}),
-    [](const auto& test) {
-      std::string name = test.param.what;
-      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
-      return name;
-    });
+    [](const auto& p) { return test::caseName(p.param.what); });
 
 TEST_F(ExaminePanelTest, ClosingTheBoardWithAPiecePlacedGivesTheBoardOnceWithItsMark) {
   Harness& h = startInMain();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/locks/lock_fixture.hpp"
 
 namespace qs {
@@ -82,6 +84,8 @@ struct Reveal {
   int unlockFrame;
   int lastFrame;
 };
+
+void PrintTo(const Reveal& r, std::ostream* os) { *os << r.flag; }
 
 class EachReveal : public BlackPiecesTest, public ::testing::WithParamInterface<Reveal> {};
 

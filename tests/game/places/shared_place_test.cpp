@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/places/place_fixture.hpp"
@@ -17,6 +18,8 @@ struct Screw {
   const char* flag;
   int stop;
 };
+
+void PrintTo(const Screw& s, std::ostream* os) { *os << s.name; }
 
 const Screw kScrewPlaces[] = {{"screw1", "screw_hitted1", 17},
                               {"screw2", "screw_hitted2", 19},

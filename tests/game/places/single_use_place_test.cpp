@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct SingleUse {
   const char* seen;
   std::vector<Pickup> pickups;
 };
+
+void PrintTo(const SingleUse& p, std::ostream* os) { *os << p.name; }
 
 const SingleUse kPlaces[] = {
     {"Hammer", kF3, 3, "layer.m3.mc", 25, "hammer_hitted", 19, "", {{"pt1", "iron_taken3"}, {"pt", "iron_taken4"}}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/places/place_fixture.hpp"
@@ -24,6 +25,8 @@ struct Board {
   bool sounds;
   const char* clue;  // the flag its frame 2 sets; empty when it solves its close-up instead
 };
+
+void PrintTo(const Board& b, std::ostream* os) { *os << b.name; }
 
 const Board kBoards[] = {
     {"Steel", kMain, 6, "layer.m6.mc", 2, "IconCount", "steel_hitted", 4, "all_steel_hitted", true, ""},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/puzzles/wheels.hpp"
@@ -25,6 +26,8 @@ struct Wheel {
   double step;
   int moves;  // pointer moves that turn it far enough
 };
+
+void PrintTo(const Wheel& w, std::ostream* os) { *os << w.name; }
 
 const Wheel kWheels[] = {
     {"GearWheel", kF9, 3, "layer.m3.mc", 28, "wheel_hitted1", "wheel_rotate1", 4, 200},

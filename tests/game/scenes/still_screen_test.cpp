@@ -1,11 +1,12 @@
 #include <map>
 #include <memory>
+#include <ostream>
 
+#include "game/scenes/scene_fixture.hpp"
 #include "platform/headless/offscreen_graphics.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "runtime/scene_renderer.hpp"
 #include "runtime/text_field.hpp"
-#include "game/scenes/scene_fixture.hpp"
 
 namespace qs::test {
 namespace {
@@ -30,6 +31,8 @@ struct StillCase {
   int view;
   int openSpot;  // 0 for none
 };
+
+void PrintTo(const StillCase& c, std::ostream* os) { *os << "view " << c.view << " spot " << c.openSpot; }
 
 class StillScreen : public SceneFixture, public ::testing::WithParamInterface<StillCase> {
  protected:
@@ -69,7 +72,10 @@ TEST_P(StillScreen, DrawsFromWhatItRasterizedForItsFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, StillScreen,
-                         ::testing::Values(StillCase{4, 0}, StillCase{4, 2}, StillCase{9, 0}, StillCase{13, 0}));
+                         ::testing::Values(StillCase{4, 0}, StillCase{4, 2}, StillCase{9, 0}, StillCase{13, 0}),
+                         [](const auto& p) {
+                           return "View" + std::to_string(p.param.view) + "Spot" + std::to_string(p.param.openSpot);
+                         });
 
 }  // namespace
 }  // namespace qs::test

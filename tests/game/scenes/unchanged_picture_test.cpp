@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "game/scenes/scene_fixture.hpp"
@@ -20,6 +21,8 @@ struct PictureCase {
   bool stillAtTheEnd;                         // whether the last frames may be skipped
   bool drawnInPart;                           // whether some frames change only a small part (the clock)
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class UnchangedPicture : public SceneFixture, public ::testing::WithParamInterface<PictureCase> {
  protected:
