@@ -113,22 +113,40 @@ void start() {
   emscripten_set_main_loop(frame, 0, false);
 }
 
-}  // namespace
-
-// For the browser tests, which touch the page where a control is drawn: the point, as
-// fractions of the canvas ("X Y"), where a press reaches the control at PATH, or "" while
-// nothing there can be pressed.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
+// For the browser tests: a point of the stage as fractions of the canvas ("X Y"), or "" for none.
+const char* fractionsOfCanvas(const std::optional<qs::Point>& point) {
   static std::string answer;
   answer.clear();
-  if (!game) return answer.c_str();
-  qs::Runtime& runtime = game->app.runtime();
-  qs::DisplayObject* control = qs::findControl(*runtime.root(), path, nullptr);
-  const qs::Clip& main = *runtime.root();
-  if (control && control->shownOnStage() && main.mouseEnabled && main.mouseChildren)
-    if (const auto p = qs::reachablePoint(runtime, *control))
-      answer = std::to_string(p->x / runtime.stageWidth()) + " " + std::to_string(p->y / runtime.stageHeight());
+  if (point) {
+    const qs::Runtime& runtime = game->app.runtime();
+    answer = std::to_string(point->x / runtime.stageWidth()) + " " + std::to_string(point->y / runtime.stageHeight());
+  }
   return answer.c_str();
+}
+
+qs::DisplayObject* shownControl(const char* path) {
+  if (!game) return nullptr;
+  qs::DisplayObject* control = qs::findControl(*game->app.runtime().root(), path, nullptr);
+  return control && control->shownOnStage() ? control : nullptr;
+}
+
+}  // namespace
+
+// The browser tests touch the page where a control is drawn, and ask nothing else of the game.
+// Where a press reaches the control at PATH, or "" while nothing there can be pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
+  qs::DisplayObject* control = shownControl(path);
+  if (!control) return fractionsOfCanvas(std::nullopt);
+  qs::Runtime& runtime = game->app.runtime();
+  const qs::Clip& main = *runtime.root();
+  return fractionsOfCanvas(main.mouseEnabled && main.mouseChildren ? qs::reachablePoint(runtime, *control) : std::nullopt);
+}
+
+// The centre of where the object at PATH is drawn, pressable or not: where a touch moves a
+// dragged piece onto a place. "" while it is not shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_centre(const char* path) {
+  qs::DisplayObject* control = shownControl(path);
+  return fractionsOfCanvas(control ? std::optional(control->stageBounds().centre()) : std::nullopt);
 }
 
 int main() {

@@ -1,11 +1,13 @@
 // What the browser tests and the browser figures share: the site, the phone, and touches where
 // the game says a control is drawn.
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 export { serve } from "./serve.mjs";
 
+// The stage the game draws, in its own units.
+export const kStage = JSON.parse(readFileSync(new URL("../../assets/library.json", import.meta.url), "utf8")).stage;
 export const kPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const kTitleMs = 60_000;  // the loader plays for 13 s of game time, more on a slow machine
 const kStepMs = 30_000;
@@ -28,15 +30,20 @@ export function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-// The point on the page where the game says a press reaches the control, or null.
-async function controlPoint(page, path) {
-  const answer = await page.evaluate((p) => (self.Module && Module.calledRun
-    ? Module.ccall("qs_control_point", "string", ["string"], [p]) : ""), path);
+// A point of the control on the page, from the page's answer (fractions of the canvas), or null.
+async function askPoint(page, hook, path) {
+  const answer = await page.evaluate(([h, p]) => (self.Module && Module.calledRun
+    ? Module.ccall(h, "string", ["string"], [p]) : ""), [hook, path]);
   if (!answer) return null;
   const [fx, fy] = answer.split(" ").map(Number);
   const box = await page.locator("canvas").boundingBox();
   return { x: box.x + fx * box.width, y: box.y + fy * box.height };
 }
+
+// Where the game says a press reaches the control, or null.
+export const controlPoint = (page, path) => askPoint(page, "qs_control_point", path);
+// The centre of where the control is drawn, pressable or not, or null while it is not shown.
+export const controlCentre = (page, path) => askPoint(page, "qs_control_centre", path);
 
 export async function waitForControl(page, path, timeout = kStepMs) {
   const until = Date.now() + timeout;

@@ -3,7 +3,7 @@
 // Usage: node tests/web/run.mjs [SITE]   (SITE defaults to the repository's build/web/site)
 import { join } from "node:path";
 import { chromium } from "playwright-core";
-import { siteBuilds, kPhone, kTitleMs, chromiumPath, serve, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
+import { siteBuilds, kPhone, kStage, kTitleMs, chromiumPath, serve, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
 
 const site = siteFolder(process.argv[2]);
 
@@ -83,6 +83,20 @@ const tests = [
     } finally {
       await page.context().setOffline(false);
     }
+  }],
+  ["held upright the whole stage shows at its shape and takes touches, and turned back it fills the screen", async (page) => {
+    const stage = kStage.width / kStage.height;
+    await page.setViewportSize({ width: kPhone.viewport.height, height: kPhone.viewport.width });
+    await touchOn(page, "loadbtn", "Right_btn");
+    const upright = await page.locator("canvas").boundingBox();
+    if (Math.abs(upright.width / upright.height - stage) > 0.02 || Math.abs(upright.width - kPhone.viewport.height) > 1)
+      throw new Error(`upright, the stage shows ${upright.width}x${upright.height}`);
+    await touchOn(page, "Right_btn", "Left_btn");
+    await page.setViewportSize(kPhone.viewport);
+    const sideways = await page.locator("canvas").boundingBox();
+    if (sideways.width !== kPhone.viewport.width || sideways.height !== kPhone.viewport.height)
+      throw new Error(`sideways, the stage shows ${sideways.width}x${sideways.height}`);
+    await touchOn(page, "Left_btn", "Right_btn");
   }],
 ];
 
