@@ -425,9 +425,8 @@ def draw_crate_front(g):
 
 
 def draw_screw_place(g):
-    """An empty screw hole of the cover plate, ringed so a finger finds it."""
-    return [circle(0, 0, 26, SOOT, opacity=0.18), circle(0, 0, 17, "none", stroke=BRASS_DARK, stroke_width=3)] + \
-        screw_hole(0, 0, 11)
+    """An empty screw hole of the cover plate, a soft dark patch round it so a finger finds it."""
+    return [circle(0, 0, 26, SOOT, opacity=0.14)] + screw_hole(0, 0, 12)
 
 
 # --- drawing: solved fixtures ------------------------------------------------------------------

@@ -247,7 +247,12 @@ def screw(cx, cy, r):
 
 
 def screw_hole(cx, cy, r):
-    return [circle(cx, cy, r, SOOT), circle(cx + r * 0.2, cy + r * 0.25, r * 0.55, NIGHT)]
+    """A hole drilled through steel and nothing in it: a bright countersunk rim round a dark well,
+    never brass, which at phone size reads as a screw head already there."""
+    return [circle(cx, cy, r * 1.45, mix(STEEL_DARK, SOOT, 0.35)),
+            path(f"M{num(cx - r * 1.45)} {num(cy)}A{num(r * 1.45)} {num(r * 1.45)} 0 0 0 {num(cx + r * 1.45)} "
+                 f"{num(cy)}", "none", stroke=mix(STEEL, CREAM, 0.45), stroke_width=max(0.8, r * 0.22), opacity=0.8),
+            circle(cx, cy, r, SOOT), circle(cx + r * 0.2, cy + r * 0.25, r * 0.55, NIGHT)]
 
 
 def padlock(g, cx, cy, s):

@@ -738,7 +738,7 @@ def screw(x, y, angle, length):
 
 
 def screws():
-    return screw(-19, -14, 18, 30) + screw(-21, 2, -8, 32) + screw(-10, 17, -24, 28)
+    return screw(-19, -19, 16, 30) + screw(-21, -7, 5, 32) + screw(-20, 5, -6, 31) + screw(-14, 18, -18, 28)
 
 
 # --- catalogue ---------------------------------------------------------------------------------
@@ -796,7 +796,7 @@ ITEMS = [
          "The green torch switched on, a warm beam from its lens to the upper right"),
     Item("wheel 2", handwheel, False, "The grate's red handwheel: a thick rim on eight spokes, a steel hub"),
     Item("axe", axe, False, "A fire axe: red head with a steel edge and a back spike, wooden handle"),
-    Item("screws", screws, False, "Three steel screws with round heads and threaded shanks"),
+    Item("screws", screws, False, "Four steel screws with round heads and threaded shanks"),
 ]
 
 

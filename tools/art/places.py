@@ -29,6 +29,10 @@ from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TIT
 OUT = "places"
 SEAT_DASH = "7 6"
 GHOST_ALPHA = 0.45
+# A screw's ghost hangs faint just above its hole, its tip at the rim: over the hole, or any
+# stronger, and the hole reads as screwed already.
+SCREW_GHOST_ALPHA = 0.25
+SCREW_GHOST_AT = (0, -32)
 HANDLE = "Symbol341_569"      # the handle fixture: its own script draws it, centred on the seat
 HANDLE_SEAT = (0, 0)          # from the gearbox panel's content middle
 NEEDLE_DISPLAY = "Symbol63_387"
@@ -874,7 +878,7 @@ def screw_places(classes, ring):
     hole = svg("screw_hole", (-28, -28, 56, 56), cu.draw_screw_place(g), g)
     loose = draw("screw_loose", (-16, -16, 32, 64), loose_screw)
     wait = area(classes, "ScrewPlaceWait", [child(hole), child(ring[30]),
-                                            child(loose, 0, 0, alpha=GHOST_ALPHA)])
+                                            child(loose, *SCREW_GHOST_AT, alpha=SCREW_GHOST_ALPHA)])
     for cls, result, stop in (("Symbol101copy2_718", 16, 17), ("wefdew_720", 18, 19), ("qqwadawsd_721", 16, 17),
                               ("ADXASDAAFASD_722", 15, 16)):
         children = [child(wait, name="w1", clip=True, span=(1, 1)),

@@ -900,15 +900,19 @@ def flower_tiles(g, w, h):
 
 
 def screw_cover(g, w, h):
-    """A cover plate whose four screws are gone: four empty holes."""
-    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
-    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, shade_fill(g, STEEL, y, y + bh), rx=3,
-                                               stroke=STEEL_DARK, stroke_width=2),
-            rect(x + 6, y + 6, bw - 12, 4, CREAM, opacity=0.25)]
-    for cx, cy in ((x + 11, y + 11), (x + bw - 11, y + 11), (x + 11, y + bh - 11), (x + bw - 11, y + bh - 11)):
-        body += [circle(cx, cy, 5.5, "none", stroke=BRASS_DARK, stroke_width=1.5)] + screw_hole(cx, cy, 4)
-    body += [rect(-14, -5, 28, 10, STEEL_DARK, rx=2), line(-10, 0, 10, 0, AMBER, 1.5)]
-    return body
+    """A cover plate sitting loose and askew over the dark opening it should close: its four screws
+    are gone, and the four empty holes wait for them."""
+    bw, bh = w - 14, h - 16
+    x, y = -bw / 2 - 2, -bh / 2 - 3
+    opening = rect(x - 2, y - 2, bw + 4, bh + 4, NIGHT, rx=2, stroke=mix(STEEL_DARK, SOOT, 0.3), stroke_width=1.5)
+    plate = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, shade_fill(g, STEEL, y, y + bh), rx=3,
+                                                stroke=STEEL_DARK, stroke_width=2),
+             rect(x + 6, y + 6, bw - 12, 4, CREAM, opacity=0.25)]
+    for cx, cy in ((x + 10, y + 10), (x + bw - 10, y + 10), (x + 10, y + bh - 10), (x + bw - 10, y + bh - 10)):
+        plate += screw_hole(cx, cy, 4)
+    plate += [rect(x + bw / 2 - 13, y + bh / 2 - 5, 26, 10, STEEL_DARK, rx=2),
+              line(x + bw / 2 - 9, y + bh / 2, x + bw / 2 + 9, y + bh / 2, AMBER, 1.5)]
+    return [opening, group(plate, transform=f"rotate(6 {num(x + bw / 2)} {num(y + bh / 2)})")]
 
 
 def cylinder_sockets(w, h):

@@ -690,7 +690,8 @@ VIEWS = [
              Thing("m5", "Symbol43_733", 150, 150, 100, 86, s.wall_marks("Symbol43_733"), "painted marks on the tiles"),
              Thing("m6", "Symbol73_705", 300, 175, 104, 88, s.flower_tiles, "a panel of flower tiles, dim in the "
                   "dark"),
-             Thing("m7", "Symbol16_714", 150, 305, 90, 80, s.screw_cover, "a cover plate, its four screws gone"),
+             Thing("m7", "Symbol16_714", 150, 305, 90, 80, s.screw_cover, "a cover plate sitting loose and askew, "
+                   "its four screw holes empty"),
              Thing("m8", "sdfsdg_737", 490, 310, 104, 76, s.cylinder_block, "a brass block with three empty "
                   "round sockets", marks=s.cylinder_marks),
          ], [Thing("mm", "Symbol130_704", 400, 88, 320, 64, s.lamp_bank, "the bank of five big lamps, dark, and the "
