@@ -36,8 +36,8 @@ from codes import marked as code_marked
 from fixtures import IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill, screw, shade_fill
 from items import PAPER, PAPER_SHADE, PAPERS, rolled_paper
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE,
-                     NIGHT, PICTURES, RED, ROOT, SOOT, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, line, mix, num,
-                     path, picture, polygon, rect, star, text_field, write_library, write_svg)
+                     NIGHT, PICTURES, RED, ROOT, SOOT, TILE_BLUE, TILE_GREEN, UNSEEN, Gradients, circle, ellipse, line,
+                     mix, num, path, picture, polygon, rect, star, text_field, write_library, write_svg)
 
 INK = mix(NIGHT, TILE_BLUE, 0.25)
 FAINT_INK = mix(PAPER, INK, 0.35)
@@ -259,7 +259,7 @@ PAD_R = 62
 
 def draw_crank(g):
     """The fitted handle: its boss on the square shaft, the iron arm, the wooden grip."""
-    body = [circle(0, 0, PAD_R, AMBER, opacity=PAD_ALPHA + 0.04),
+    body = [circle(0, 0, PAD_R, AMBER, opacity=UNSEEN),
             line(SHADOW_DX, SHADOW_DY, SHADOW_DX + CRANK_R * 0.7, SHADOW_DY - CRANK_R * 0.7, SOOT, 14,
                  stroke_linecap="round", opacity=0.4),
             line(0, 0, CRANK_R * 0.7, -CRANK_R * 0.7, IRON, 12, stroke_linecap="round"),

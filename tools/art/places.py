@@ -782,8 +782,10 @@ def handle_place(classes, ring):
     mx, my = content_middle(cls)
     backdrop = draw("gearbox", (-206, -110, 414, 222), gearbox)
     socket = draw("handle_socket", (-32, -32, 64, 64), handle_socket)
-    # The handle, once in, covers its ghost.
-    wait = area(classes, f"{cls}_wait", [child(socket)] + ghost(29, 0, 0, 1.0, ring[56]))
+    # Its second frame, shown once the handle is in, keeps only the socket the handle stands on.
+    wait = f"{cls}_wait"
+    classes[wait] = {"frames": 2, "children": [child(socket, span=(1, 2))] + [
+        dict(c, **{"from": 1, "to": 1}) for c in ghost(29, 0, 0, 1.0, ring[56])]}
     hx, hy = mx + HANDLE_SEAT[0], my + HANDLE_SEAT[1]
     classes[cls] = whole_panel(cls, 1, [child(backdrop, mx, my), child(wait, hx, hy, name="w1", clip=True),
                                         child(HANDLE, hx, hy, name="ss", clip=True)])

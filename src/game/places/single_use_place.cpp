@@ -46,6 +46,9 @@ void SingleUsePlace::showUsed() {
 
 void SingleUsePlace::fitChild() {
   if (Clip* fitted = parts_.partClip("ss")) fitted->gotoAndStop(2);
+  // A waiting look drawn with a second frame shows it once the item is in: its ring and ghost
+  // said the item was missing, and the fitted item covers neither.
+  if (Clip* area = parts_.partClip(row_.area); area && area->totalFrames() >= 2) area->gotoAndStop(2);
 }
 
 void SingleUsePlace::clickfun() {

@@ -59,7 +59,10 @@ class SingleUsePlaceTest : public test::PlaceFixture {
     if (p.spot) open(p.spot);
   }
   std::string part(const SingleUse& p, const char* name) { return std::string(p.place) + "." + name; }
-  bool showsUsed(const SingleUse& p) { return p.result ? frameOf(p.place) == p.result : frameOf(part(p, "ss")) == 2; }
+  // A place the item is fitted into shows the item and no longer the ring and ghost that waited for it.
+  bool showsUsed(const SingleUse& p) {
+    return p.result ? frameOf(p.place) == p.result : frameOf(part(p, "ss")) == 2 && frameOf(part(p, "w1")) == 2;
+  }
 };
 
 class EachSingleUsePlace : public SingleUsePlaceTest, public ::testing::WithParamInterface<SingleUse> {};
