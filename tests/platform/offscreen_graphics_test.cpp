@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,15 @@ TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
   const std::array<Point, 4> turned{{{50, 10}, {50, 50}, {30, 50}, {30, 10}}};
   // Left and right swapped: the same outline as upright, green now on the left.
   const std::array<Point, 4> mirrored{{{70, 20}, {30, 20}, {30, 40}, {70, 40}}};
+  // Half as large again: red covers x 26..50, green 50..74, both y 26..44.
+  const std::array<Point, 4> stretched{{{20, 20}, {80, 20}, {80, 50}, {20, 50}}};
+  const PixelRect leftHalf{0, 0, 50, 80};
   struct Case {
     const char* name;
     std::array<Point, 4> corners;
     float alpha;
     std::vector<Probe> probes;
+    std::optional<PixelRect> clip = std::nullopt;
   };
   // One texture for all, in this order, so state left on it by one draw shows in the next.
   const std::vector<Case> cases = {
@@ -105,6 +110,9 @@ TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
        1.0f,
        {{40, 30, kRed}, {58, 30, kGreen}, {31, 21, kBlue}, {20, 30, kBlue}}},
       {"upright half", upright, 0.5f, {{40, 30, halfRed}, {58, 30, halfGreen}, {31, 21, kBlue}}},
+      {"upright half, clipped", upright, 0.5f, {{40, 30, halfRed}, {58, 30, kBlue}}, leftHalf},
+      {"stretched half", stretched, 0.5f, {{35, 35, halfRed}, {65, 35, halfGreen}, {22, 22, kBlue}, {85, 35, kBlue}}},
+      {"stretched half, clipped", stretched, 0.5f, {{35, 35, halfRed}, {65, 35, kBlue}}, leftHalf},
       {"turned half", turned, 0.5f, {{40, 20, halfRed}, {40, 38, halfGreen}, {49, 11, kBlue}}},
       {"turned",
        turned,
@@ -116,7 +124,9 @@ TEST_F(OffscreenDrawing, QuadsLandWhereTheirCornersSay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     graphics.clear(kBlue);
+    graphics.setClip(c.clip ? &*c.clip : nullptr);
     graphics.drawQuad(*texture, c.corners, c.alpha);
+    graphics.setClip(nullptr);
     graphics.present();
     const Image shot = graphics.readPixels();
     ASSERT_EQ(shot.width, 100);

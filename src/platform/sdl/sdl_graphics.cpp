@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ bool isUprightRectangle(const std::array<Point, 4>& c) {
          same(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
 }
 
+bool drawsInMemory(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Uint8 alphaByte(float alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
@@ -66,8 +72,9 @@ std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFo
   }
 }
 
-SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format, bool streaming) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
   if (texture == nullptr) return nullptr;
   const int pitch = image.width * 4;
   // The same bytes serve the formats that keep RGBA32's order in memory, with or without alpha.
@@ -86,13 +93,17 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32
 }
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::uint32_t surfaceFormat)
-    : renderer_(renderer), surfaceFormat_(surfaceFormat), generation_(std::make_shared<Generation>()) {}
+    : renderer_(renderer), surfaceFormat_(surfaceFormat), generation_(std::make_shared<Generation>()),
+      software_(drawsInMemory(renderer)) {}
 
 void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceFormat) {
   renderer_ = renderer;
   surfaceFormat_ = surfaceFormat;
   generation_ = std::make_shared<Generation>();
   ++renderersSeen_;
+  software_ = drawsInMemory(renderer);
+  fadeScratch_ = nullptr;
+  fadeScratchWidth_ = fadeScratchHeight_ = 0;
 }
 
 PixelSize SdlGraphics::outputSize() const {
@@ -105,7 +116,8 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use)
   SDL_Texture* texture = nullptr;
   const bool opaque = image.opaque();
   if (!image.empty()) {
-    texture = makeTexture(renderer_, image, textureFormat(opaque, use, surfaceFormat_));
+    // An opaque picture fades cheaply as it is; a see-through one may be faded by hand, from its pixels.
+    texture = makeTexture(renderer_, image, textureFormat(opaque, use, surfaceFormat_), software_ && !opaque);
     if (texture == nullptr) {
       SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d picture: %s", image.width,
                   image.height, SDL_GetError());
@@ -132,7 +144,15 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
     // A picture rasterized for the size it is shown at lands on whole pixels, one to one:
     // sharper, and the renderer copies instead of resampling.
     const double w = corners[1].x - corners[0].x, h = corners[3].y - corners[0].y;
-    if (std::abs(w - ours->width()) < 1 && std::abs(h - ours->height()) < 1) {
+    const bool oneToOne = std::abs(w - ours->width()) < 1 && std::abs(h - ours->height()) < 1;
+    if (opacity < 255 && !ours->opaque() && software_) {
+      const int left = static_cast<int>(std::lround(corners[0].x)), top = static_cast<int>(std::lround(corners[0].y));
+      const PixelRect on = oneToOne ? PixelRect{left, top, ours->width(), ours->height()}
+                                    : PixelRect{left, top, static_cast<int>(std::lround(corners[1].x)) - left,
+                                              static_cast<int>(std::lround(corners[3].y)) - top};
+      if (drawFadedBySoftware(sdlTexture, ours->width(), ours->height(), on, opacity)) return;
+    }
+    if (oneToOne) {
       const SDL_Rect exact{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)),
                            ours->width(), ours->height()};
       SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeNearest);
@@ -161,6 +181,72 @@ void SdlGraphics::drawQuad(const Texture& texture, const std::array<Point, 4>& c
                      triangles.data(), static_cast<int>(triangles.size()));
 }
 
+bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int height, const PixelRect& on,
+                                      std::uint8_t opacity) {
+  const SDL_Rect target{on.x, on.y, on.width, on.height};
+  if (target.w <= 0 || target.h <= 0) return true;
+  const bool oneToOne = target.w == width && target.h == height;
+  // Of a picture drawn one to one only what shows is faded; a resampled one is faded whole.
+  SDL_Rect shown = target;
+  if (oneToOne) {
+    const PixelSize out = outputSize();
+    const SDL_Rect surface{0, 0, out.width, out.height};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&shown, &surface, &shown)) return true;
+    if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return true;
+  } else {
+    const PixelSize out = outputSize();
+    if (target.w > out.width || target.h > out.height) return false;
+  }
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_RGBA32) return false;
+  SDL_Texture* scratch = fadeScratch(shown.w, shown.h);
+  if (scratch == nullptr) return false;
+  void* from = nullptr;
+  int fromPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return false;
+  const SDL_Rect part{0, 0, shown.w, shown.h};
+  void* to = nullptr;
+  int toPitch = 0;
+  if (SDL_LockTexture(scratch, &part, &to, &toPitch) != 0) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  bool made = true;
+  if (oneToOne) {
+    const auto* source = static_cast<const Uint8*>(from) + (shown.y - target.y) * fromPitch + (shown.x - target.x) * 4;
+    for (int row = 0; row < shown.h; ++row)
+      std::memcpy(static_cast<Uint8*>(to) + row * toPitch, source + row * fromPitch, static_cast<std::size_t>(shown.w) * 4);
+  } else {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(from, width, height, 32, fromPitch, format);
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(to, shown.w, shown.h, 32, toPitch, format);
+    made = source != nullptr && into != nullptr && SDL_SoftStretchLinear(source, nullptr, into, nullptr) == 0;
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(into);
+  }
+  // As the renderer fades: each pixel's own alpha times the opacity, rounded down.
+  for (int row = 0; made && row < shown.h; ++row) {
+    Uint8* alpha = static_cast<Uint8*>(to) + row * toPitch + 3;
+    for (int x = 0; x < shown.w; ++x) alpha[x * 4] = static_cast<Uint8>(alpha[x * 4] * opacity / 255);
+  }
+  SDL_UnlockTexture(scratch);
+  SDL_UnlockTexture(texture);
+  return made && SDL_RenderCopy(renderer_, scratch, &part, &shown) == 0;
+}
+
+SDL_Texture* SdlGraphics::fadeScratch(int width, int height) {
+  if (fadeScratch_ != nullptr && width <= fadeScratchWidth_ && height <= fadeScratchHeight_) return fadeScratch_;
+  if (fadeScratch_ != nullptr) SDL_DestroyTexture(fadeScratch_);
+  fadeScratchWidth_ = std::max(width, fadeScratchWidth_);
+  fadeScratchHeight_ = std::max(height, fadeScratchHeight_);
+  fadeScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fadeScratchWidth_,
+                                   fadeScratchHeight_);
+  if (fadeScratch_ != nullptr) SDL_SetTextureBlendMode(fadeScratch_, SDL_BLENDMODE_BLEND);
+  else fadeScratchWidth_ = fadeScratchHeight_ = 0;
+  return fadeScratch_;
+}
+
 void SdlGraphics::setClip(const PixelRect* rect) {
   if (!rect) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -174,10 +260,7 @@ void SdlGraphics::present() { SDL_RenderPresent(renderer_); }
 
 // The software renderer draws into the window's own memory or a surface, which presenting copies
 // out and leaves as it was.
-bool SdlGraphics::keepsLastFrame() const {
-  SDL_RendererInfo info{};
-  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+bool SdlGraphics::keepsLastFrame() const { return software_; }
 
 Image SdlGraphics::readPixels() {
   const PixelSize size = outputSize();

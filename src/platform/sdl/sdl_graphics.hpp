@@ -33,6 +33,13 @@ class SdlGraphics final : public Graphics {
   [[nodiscard]] Image readPixels() override;
 
  private:
+  // The software renderer fades a see-through picture the slow way, per pixel and channel
+  // (ten times a plain blend at full-HD size): this fades such a draw's pixels into a scratch
+  // texture first, which it then blends as it stands. False where it does not apply.
+  bool drawFadedBySoftware(SDL_Texture* texture, int width, int height, const PixelRect& target, std::uint8_t opacity);
+  // The scratch texture, at least that large; null when none can be made.
+  SDL_Texture* fadeScratch(int width, int height);
+
   // Stands for the current renderer; textures watch it to know whether their SDL texture is
   // still alive.
   struct Generation {};
@@ -40,6 +47,9 @@ class SdlGraphics final : public Graphics {
   std::uint32_t surfaceFormat_;
   std::shared_ptr<Generation> generation_;
   std::uint64_t renderersSeen_ = 1;
+  bool software_ = false;
+  SDL_Texture* fadeScratch_ = nullptr;  // goes with the renderer
+  int fadeScratchWidth_ = 0, fadeScratchHeight_ = 0;
 };
 
 // The format a picture is uploaded in for a surface of that format. An opaque one drawn one to
@@ -48,8 +58,8 @@ class SdlGraphics final : public Graphics {
 // full-HD size). The rest keep RGBA32, which the renderer resamples fastest onto a surface of
 // that order.
 std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFormat);
-// A static texture of the image in that format, converting the pixels when it is not RGBA32's
-// order; null on failure.
-SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format);
+// A texture of the image in that format, converting the pixels when it is not RGBA32's order;
+// null on failure. A streaming one can be read back where the renderer draws in memory.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32_t format, bool streaming = false);
 
 }  // namespace qs
