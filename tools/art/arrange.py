@@ -19,11 +19,13 @@ import shutil
 import closeups as cu
 from spots import BUTTON_ITEMS
 from peg_board import CELL, DOT_EMPTY, DOTS, DOTS_AT, PEG_COLOURS, dots_tracks, peg_marks, tracks
-from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients, circle,
+from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients, circle,
                      mix, rect, text_field, picture, write_library, write_svg)
 
 DIGIT_SIZE = 22
 GOAL_SIZE = 13
+GOAL_LABEL_SIZE = 15
+GOAL_LABEL_W = 140
 
 # --- the numbers board ------------------------------------------------------------------------
 
@@ -150,29 +152,34 @@ def dots_board():
     write_svg("arrange/dots_tracks", (-256, -88, 512, 236), dots_tracks())
     pegs = {f: [picture(f"arrange/peg{f}")] for f in PEG_COLOURS}
     children = frame_of(c, px, py)
-    # The board's goal is drawn on paper 2 alone: its icon, pinned on a card where the title's
-    # line begins, says which paper the pattern is on.
-    card_x, card_y = px - cu.CLOSE_AT[0] + 8, py + cu.CLOSE_AT[1]
-    children += [picture("arrange/goal_card", round(card_x, 2), round(card_y, 2), mouseEnabled=False),
-                 picture(f"items/item{GOAL_PAPER:02d}", round(card_x, 2), round(card_y + 2, 2), scaleX=0.8,
-                         scaleY=0.8, mouseEnabled=False)]
+    # The board's goal is drawn on paper 2 alone: a label engraved where the title's line begins
+    # says which paper the pattern is on. Flat and sunk, with the paper's icon small inside it, it
+    # reads as lettering, not as a card to press.
+    label_x, label_y = px - cu.CLOSE_AT[0] - 4, py + cu.CLOSE_AT[1]
+    children += [picture("arrange/goal_label", round(label_x, 2), round(label_y, 2), mouseEnabled=False),
+                 {**text_field(FONT_LABEL, GOAL_LABEL_SIZE, mix(CREAM, DEEP, 0.2), round(label_x - 4, 2),
+                               round(label_y - GOAL_LABEL_SIZE * LETTER_MIDDLE - 2, 2), 96, GOAL_LABEL_SIZE + 6,
+                               "Pattern on", align="left"), "mouseEnabled": False},
+                 picture(f"items/item{GOAL_PAPER:02d}", round(label_x + GOAL_LABEL_W - 26, 2), round(label_y, 2),
+                         scaleX=0.62, scaleY=0.62, mouseEnabled=False)]
     children.append(picture("arrange/dots_tracks", px, py))
     children += [place(DOTS_AT[n], f"m{n}", "ArrangePeg", px, py) for n in range(1, 25)]
     return {"ArrangePeg": cell_frames(pegs, DOT_EMPTY, "arrange/socket"), DOTS: {"frames": 1, "children": children}}
 
 
-def goal_card():
-    """A cream card pinned to the board, with room for a paper's icon."""
-    write_svg("arrange/goal_card", (-30, -30, 62, 62),
-              [rect(-26, -24, 54, 52, SOOT, rx=4, opacity=0.45),
-               rect(-28, -26, 54, 52, mix(CREAM, DEEP, 0.15), rx=4, stroke=BRASS_DARK, stroke_width=1.5),
-               circle(-1, -21, 3.5, BRASS, stroke=BRASS_DARK, stroke_width=1)])
+def goal_label():
+    """The sunk plate the goal's label is engraved on: no shadow under it and no pin, so nothing
+    about it says press me."""
+    write_svg("arrange/goal_label", (-12, -22, GOAL_LABEL_W + 2, 44),
+              [rect(-11, -21, GOAL_LABEL_W, 42, mix(DEEP, SOOT, 0.45), rx=5, stroke=mix(BRASS_DARK, SOOT, 0.3),
+                    stroke_width=1.5),
+               rect(-9, -19, GOAL_LABEL_W - 4, 3, SOOT, rx=1.5, opacity=0.5)])
 
 
 def main():
     shutil.rmtree(PICTURES / "arrange", ignore_errors=True)
     socket()
-    goal_card()
+    goal_label()
     button_socket()
     number_tile()
     for f in PEG_COLOURS:

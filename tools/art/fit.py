@@ -6,7 +6,7 @@ It rewrites assets/pictures/fit/*.svg and assets/library/fit.json; edit this scr
 output. The pixel tests of the code judge the drawn shapes, so every area here is drawn.
 """
 
-from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE, UNSEEN, Gradients,
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, UNSEEN, Gradients,
                      circle, mix, path, picture, rect, write_library, write_svg)
 
 STEEL = "#8c98a4"
@@ -14,9 +14,12 @@ STEEL_DARK = mix(STEEL, SOOT, 0.45)
 IRON = mix(STEEL, SOOT, 0.6)
 
 # --- the two-part tray ------------------------------------------------------------------------
-# Two wedges lie loose on a tray; the socket `ff` takes them. The pickups lie on the tray too.
+# The two halves of a round stopper lie loose on a tray beside the round socket `ff` they fill;
+# the pickups lie on the tray too. It is a thing to tidy, not a clue: both halves are the same
+# steel, so no colour reads as a code.
 TRAY_W, TRAY_H = 240, 130
 SOCKET = (-40, -22)          # the socket's centre on the tray
+SOCKET_R = 26
 PART_AT = [(-90, 36), (-40, 36)]  # m1, m2 at rest
 PICKUPS = [("pt", "ItemPickup02", 40, 34), ("pt1", "ItemPickup04", 88, 34)]
 
@@ -33,15 +36,18 @@ def tray():
 
 
 def socket():
-    """A ring: its hole is not drawn, so only a part that reaches the ring itself fits."""
-    return [path("M-26 0A26 26 0 1 0 26 0A26 26 0 1 0 -26 0ZM-14 0A14 14 0 1 1 14 0A14 14 0 1 1 -14 0Z",
-                 mix(NIGHT, SOOT, 0.3), fill_rule="evenodd", stroke=BRASS_LIGHT, stroke_width=2)]
+    """A round hole sunk in the tray, as wide as the stopper its two halves make."""
+    return [circle(0, 0, SOCKET_R, mix(NIGHT, SOOT, 0.3), stroke=BRASS_LIGHT, stroke_width=2),
+            circle(0, 0, SOCKET_R - 7, "none", stroke=mix(NIGHT, CREAM, 0.12), stroke_width=1.5)]
 
 
-def wedge(k):
-    colour = (RED, TILE_BLUE)[k]
-    return [path("M-16 -14L16 -14L10 14L-10 14Z", colour, stroke=SOOT, stroke_width=2),
-            circle(0, 0, 4, BRASS_LIGHT)]
+def stopper_half():
+    """One half of the round stopper, flat side down, its cut edge drawn so the pair reads as one disc."""
+    r = SOCKET_R - 8
+    arc = f"M{-r} 10A{r} {r} 0 0 1 {r} 10Z"
+    return [path(arc, STEEL, stroke=SOOT, stroke_width=2),
+            path(f"M{-r + 5} 6A{r - 5} {r - 5} 0 0 1 {r - 5} 6", "none", stroke=mix(STEEL, CREAM, 0.5), stroke_width=2),
+            rect(-r, 8, 2 * r, 4, STEEL_DARK), rect(-4, -2, 8, 8, IRON, rx=2)]
 
 
 # --- the sliding gate -------------------------------------------------------------------------
@@ -140,8 +146,7 @@ def main():
     g, body = tray()
     write_svg("fit/tray", (-TRAY_W / 2, -TRAY_H / 2, TRAY_W + 4, TRAY_H + 6), body, g)
     write_svg("fit/socket", (-28, -28, 56, 56), socket())
-    for k in range(2):
-        write_svg(f"fit/wedge{k + 1}", (-18, -16, 36, 32), wedge(k))
+    write_svg("fit/stopper_half", (-18, -16, 36, 32), stopper_half())
     g, body = leaf()
     write_svg("fit/leaf", (-GATE / 2, -GATE / 2, GATE, GATE), body, g)
     write_svg("fit/handle", (-11, -27, 22, 54), handle())
@@ -161,8 +166,8 @@ def main():
             *[{"name": f"m{k + 1}", "clip": f"FitWedge{k + 1}", "x": x, "y": y} for k, (x, y) in enumerate(PART_AT)],
         ]},
         "FitSocket": {"frames": 1, "children": [picture("fit/socket")]},
-        "FitWedge1": {"frames": 1, "children": [picture("fit/wedge1")]},
-        "FitWedge2": {"frames": 1, "children": [picture("fit/wedge2")]},
+        "FitWedge1": {"frames": 1, "children": [picture("fit/stopper_half")]},
+        "FitWedge2": {"frames": 1, "children": [picture("fit/stopper_half")]},
         "Symbol245_647": {"frames": 1, "children": [
             {"name": "ff", "clip": "FitOpenGate", "visible": False, "mouseEnabled": False, "mouseChildren": False},
             {"name": "gg", "clip": "FitMarkOpen", "x": sum(OPEN_MARK) / 2, "y": 0},
