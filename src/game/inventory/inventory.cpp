@@ -141,20 +141,20 @@ void Inventory::subtakeInv(int id) {
   if (!fresh) return;
   fresh->filters = {main.blow};
   fresh->scaleX = fresh->scaleY = 0;
-  game_.runtime.setTimeout(*fresh, kZoomDelayMs, [this] { EventremovFun(); });
+  game_.runtime.setTimeout(*fresh, kZoomDelayMs, [this] { zoomNewestIcon(); });
   main.DisabledFunc(kNewItemHold);
 }
 
-void Inventory::EventremovFun() {
+void Inventory::zoomNewestIcon() {
   MainTimeline& main = game_.main();
   if (DisplayObject* called = main.control("called")) called->x = kCalledOutX;
   Clip* newest = main.array.empty() ? nullptr : icon(main.array.front());
   if (!newest) return funloop();
   game_.runtime.tween(newest->shared_from_this(), {.scaleX = 1.0, .scaleY = 1.0}, kZoomMs, Ease::QuadOut,
-                      [this] { zoomfun1(); });
+                      [this] { newestIconZoomed(); });
 }
 
-void Inventory::zoomfun1() {
+void Inventory::newestIconZoomed() {
   const std::vector<int>& held = game_.main().array;
   if (!held.empty())
     if (Clip* newest = icon(held.front())) newest->filters.clear();

@@ -65,17 +65,6 @@ class Inventory {
   [[nodiscard]] double& stackCounter(int id);
   // Shows the item's counter on its icon; content writes after a pickup and after a use alike.
   void iconText(int id);
-  void iconHittedText(int id) { iconText(id); }
-  void icon_text() { iconText(2); }
-  void icon_hitted_text() { iconText(2); }
-  void icon_text1() { iconText(3); }
-  void icon_hitted_text1() { iconText(3); }
-  void icon_text2() { iconText(4); }
-  void icon_hitted_text2() { iconText(4); }
-  void icon_text3() { iconText(5); }
-  void icon_hitted_text3() { iconText(5); }
-  void icon_text4() { iconText(10); }
-  void icon_hitted_text4() { iconText(10); }
   void same_obj_funs();
 
   // The examine panel.
@@ -96,8 +85,8 @@ class Inventory {
   void moveOntoSlots() const;
   void park(int id) const;
   void removeFromList(int id);
-  void EventremovFun();
-  void zoomfun1();
+  void zoomNewestIcon();
+  void newestIconZoomed();
   void giveBoardIfPiecesPlaced();
   [[nodiscard]] bool anyIronPlaced() const;
   void openPanelFor(int id);

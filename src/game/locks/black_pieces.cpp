@@ -84,7 +84,7 @@ void BlackPiecePanel::seat(bool& placed, const char* socket) {
   placed = true;
   v.IconCount4 -= 1;
   if (v.IconCount4 >= 1) {
-    game_.inventory.icon_hitted_text4();
+    game_.inventory.iconText(kItem);
   } else {
     if (Clip* icon = barIcon(game_, kItem)) icon->gotoAndStop(1);
     game_.inventory.black_used_fun();

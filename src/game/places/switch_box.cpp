@@ -21,10 +21,10 @@ void SwitchBox::show() {
     else if (Clip* feedback = parts_.partClip("tft")) feedback->gotoAndStop(feedback->totalFrames());
     return;
   }
-  parts_.armArea("w2", kLeverKey, [this] { w2_clk(); });
+  parts_.armArea("w2", kLeverKey, [this] { throwLever(); });
 }
 
-void SwitchBox::w2_clk() {
+void SwitchBox::throwLever() {
   Clip* lever = parts_.partClip("w2");
   if (lever) lever->disarm(PointerEventType::Click, kLeverKey);
   game_.vars.switch_clicked = true;

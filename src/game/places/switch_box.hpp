@@ -15,7 +15,7 @@ class SwitchBox {
  public:
   SwitchBox(Clip& clip, Game& game, const PlaceParts& parts) : clip_(clip), game_(game), parts_(parts) {}
   void show();
-  void w2_clk();
+  void throwLever();
   static constexpr double kFeedbackDelayMs = 200;
 
  private:

@@ -22,10 +22,10 @@ void Torch::arriveClosed() {
     clip_.gotoAndStop(openFrame_);
     return;
   }
-  parts_.armArea("w1", kCapKey, [this] { w1_clk(); });
+  parts_.armArea("w1", kCapKey, [this] { openCap(); });
 }
 
-void Torch::w1_clk() {
+void Torch::openCap() {
   if (DisplayObject* cap = parts_.part("w1")) cap->disarm(PointerEventType::Click, kCapKey);
   game_.vars.torch_clicked = true;
   clip_.gotoAndStop(openFrame_);

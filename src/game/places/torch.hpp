@@ -14,7 +14,7 @@ class Torch {
   Torch(Clip& clip, Game& game, const PlaceParts& parts, int openFrame, int litFrame)
       : clip_(clip), game_(game), parts_(parts), openFrame_(openFrame), litFrame_(litFrame) {}
   void arriveClosed();
-  void w1_clk();
+  void openCap();
   void showLight();
   static constexpr int kLight = 33;
 

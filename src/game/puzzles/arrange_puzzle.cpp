@@ -129,8 +129,8 @@ void ArrangePuzzle::w1_fun1() {
 void ArrangePuzzle::setUpBoard() {
   clip_.stop();
   glow_ = Filter::glow(Color{0, 255, 0, 255}, 1, 4, 4, 3);
-  a_.reset();
-  b_.reset();
+  from_.reset();
+  to_.reset();
   ends_ = 0;
   if (!game_.vars.flagNamed(row_.solvedFlag, clip_.className())) MoveFun1();
 }
@@ -140,7 +140,7 @@ void ArrangePuzzle::MoveFun1() {
     Clip* c = cell(i);
     if (!c) continue;
     c->gotoAndStop(row_.first[static_cast<std::size_t>(i)]);
-    state_[static_cast<std::size_t>(i)] = {.num = i + 1, .dx = c->x, .dy = c->y, .select = false, .fm = 0};
+    state_[static_cast<std::size_t>(i)] = {.num = i + 1, .homeX = c->x, .homeY = c->y, .select = false, .frameBefore = 0};
     c->arm(PointerEventType::Click, "fun1", [this, i](const PointerEvent&) { fun1(i); });
   }
 }
@@ -153,50 +153,50 @@ void ArrangePuzzle::choose(int i, bool on) {
 void ArrangePuzzle::fun1(int c) {
   const std::vector<int> now = frames();
   if (state_[static_cast<std::size_t>(c)].select) {
-    if (a_) choose(*a_, false);
-    a_.reset();
-    b_.reset();
+    if (from_) choose(*from_, false);
+    from_.reset();
+    to_.reset();
     return;
   }
-  if (!a_) {
+  if (!from_) {
     if (now[static_cast<std::size_t>(c)] != row_.emptyFrame) {
-      a_ = c;
+      from_ = c;
       choose(c, true);
     } else if (Clip* empty = cell(c)) {
       answerNo(game_, *empty);
     }
     return;
   }
-  if (b_) return;
-  if (!row_.canMove(now, *a_, c)) {
+  if (to_) return;
+  if (!row_.canMove(now, *from_, c)) {
     if (Clip* out = cell(c)) answerNo(game_, *out);
     return;
   }
-  b_ = c;
+  to_ = c;
   choose(c, true);
-  Clip* from = cell(*a_);
+  Clip* from = cell(*from_);
   Clip* to = cell(c);
   if (!from || !to) return;
-  state_[static_cast<std::size_t>(*a_)].fm = from->currentFrame();
-  state_[static_cast<std::size_t>(c)].fm = to->currentFrame();
+  state_[static_cast<std::size_t>(*from_)].frameBefore = from->currentFrame();
+  state_[static_cast<std::size_t>(c)].frameBefore = to->currentFrame();
   game_.main().DisabledFunc(kBoardHold, &clip_);
   game_.runtime.tween(from->shared_from_this(), {.x = to->x, .y = to->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
   game_.runtime.tween(to->shared_from_this(), {.x = from->x, .y = from->y}, kMoveMs, Ease::QuadOut, [this] { endFun(); });
 }
 
 void ArrangePuzzle::endFun() {
-  if (++ends_ < 2 || !a_ || !b_) return;
+  if (++ends_ < 2 || !from_ || !to_) return;
   ends_ = 0;
-  const auto [a, b] = std::pair{*a_, *b_};
-  a_.reset();
-  b_.reset();
+  const auto [a, b] = std::pair{*from_, *to_};
+  from_.reset();
+  to_.reset();
   const CellState sa = state_[static_cast<std::size_t>(a)], sb = state_[static_cast<std::size_t>(b)];
-  for (const auto& [i, shows] : {std::pair{a, sb.fm}, std::pair{b, sa.fm}}) {
+  for (const auto& [i, shows] : {std::pair{a, sb.frameBefore}, std::pair{b, sa.frameBefore}}) {
     choose(i, false);
     if (Clip* c = cell(i)) {
       const CellState& home = state_[static_cast<std::size_t>(i)];
-      c->x = home.dx;
-      c->y = home.dy;
+      c->x = home.homeX;
+      c->y = home.homeY;
       c->gotoAndStop(shows);
     }
   }

@@ -59,9 +59,9 @@ class ArrangePuzzle : public Behaviour {
  private:
   struct CellState {
     int num = 0;
-    double dx = 0, dy = 0;
+    double homeX = 0, homeY = 0;  // where the cell rests, to come back to after a move
     bool select = false;
-    int fm = 0;
+    int frameBefore = 0;  // what the cell showed when the move began
   };
   void arriveWithButtons();
   void setUpBoard();
@@ -74,7 +74,7 @@ class ArrangePuzzle : public Behaviour {
   Game& game_;
   const ArrangeRow& row_;
   std::vector<CellState> state_;
-  std::optional<int> a_, b_;
+  std::optional<int> from_, to_;  // the cells of the move being made
   int ends_ = 0;
   Filter glow_{};
 };
