@@ -255,6 +255,25 @@ def screw_hole(cx, cy, r):
             circle(cx, cy, r, SOOT), circle(cx + r * 0.2, cy + r * 0.25, r * 0.55, NIGHT)]
 
 
+def direction_rose(g, r):
+    """The direction dial's face, r its radius: a brass rim, twelve hour ticks and four pale points,
+    with no needle; the view draws it small, the close-up large."""
+    k = r / 96
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 10 * k, SOOT, opacity=0.45),
+            circle(0, 0, r + 10 * k, brass_fill(g, -r, r), stroke=BRASS_DARK, stroke_width=2 * k),
+            circle(0, 0, r, CREAM)]
+    for n in range(12):
+        a = math.radians(n * 30)
+        body.append(line(math.sin(a) * (r - 4 * k), -math.cos(a) * (r - 4 * k), math.sin(a) * (r - 14 * k),
+                         -math.cos(a) * (r - 14 * k), NIGHT, 3 * k))
+    for n in range(4):
+        a = math.radians(n * 90 + 45)
+        body.append(polygon([(0, 0), (math.sin(a - 0.2) * 40 * k, -math.cos(a - 0.2) * 40 * k),
+                             (math.sin(a) * 58 * k, -math.cos(a) * 58 * k),
+                             (math.sin(a + 0.2) * 40 * k, -math.cos(a + 0.2) * 40 * k)], mix(CREAM, TILE_BLUE, 0.25)))
+    return body
+
+
 def padlock(g, cx, cy, s):
     """A brass padlock hanging from a hasp, s its body width."""
     return [path(f"M{num(cx - s * 0.3)} {num(cy)}V{num(cy - s * 0.35)}A{num(s * 0.3)} {num(s * 0.3)} 0 0 1 "

@@ -21,7 +21,7 @@ import shutil
 import closeups as cu
 import codes
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, arrow_mark,
-                      brass_fill, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
+                      brass_fill, direction_rose, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
 from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, NIGHT,
                      PICTURES, RED, SOOT, TILE_BLUE, TILE_GREEN, UNSEEN, Gradients, circle, ellipse,
                      line, mix, num, path, picture, polygon, rect, text_field, write_library, write_svg)
@@ -398,22 +398,6 @@ ROSE_AT = (-120, 0)
 LAMP_ROW_Y = -20
 LAMP_XS = [36, 96, 156, 216]
 SWING_AT = (84, 74)
-
-
-def rose(g, numbers=True):
-    body = [circle(SHADOW_DX, SHADOW_DY, ROSE_R + 10, SOOT, opacity=0.45),
-            circle(0, 0, ROSE_R + 10, brass_fill(g, -ROSE_R, ROSE_R), stroke=BRASS_DARK, stroke_width=2),
-            circle(0, 0, ROSE_R, CREAM)]
-    for k in range(12):
-        a = math.radians(k * 30)
-        body.append(line(math.sin(a) * (ROSE_R - 4), -math.cos(a) * (ROSE_R - 4), math.sin(a) * (ROSE_R - 14),
-                         -math.cos(a) * (ROSE_R - 14), NIGHT, 3))
-    for k in range(4):
-        a = math.radians(k * 90 + 45)
-        body.append(polygon([(0, 0), (math.sin(a - 0.2) * 40, -math.cos(a - 0.2) * 40),
-                             (math.sin(a) * 58, -math.cos(a) * 58), (math.sin(a + 0.2) * 40, -math.cos(a + 0.2) * 40)],
-                            mix(CREAM, TILE_BLUE, 0.25)))
-    return body
 
 
 def rose_numbers(cx, cy):
@@ -795,7 +779,8 @@ def needle_place(classes, ring):
     cls = "Symbol60_379"
     mx, my = content_middle(cls)
     rx, ry = mx + ROSE_AT[0], my + ROSE_AT[1]
-    face = draw("rose", (-ROSE_R - 12, -ROSE_R - 12, 2 * ROSE_R + 24, 2 * ROSE_R + 24), rose)
+    face = draw("rose", (-ROSE_R - 12, -ROSE_R - 12, 2 * ROSE_R + 24, 2 * ROSE_R + 24),
+                lambda g: direction_rose(g, ROSE_R))
     wait = area(classes, f"{cls}_wait", [child(face)] + ghost(1, 0, 0, 1.0, ring[40]))
     # The display: the needle on the rose, frame k showing the clue's needle for dial k - 1.
     solution = codes.DIAL_LOCKS["Symbol203_536"]["solution"]

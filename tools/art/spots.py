@@ -16,7 +16,7 @@ import peg_board
 from fit import PLATE_HOLE
 
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
-                      arrow_mark, brass_fill, crab, dial, drums, flower, glint, hazard_band,
+                      arrow_mark, brass_fill, crab, dial, direction_rose, drums, flower, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
                       shadow_rect, shape_mark, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
@@ -356,32 +356,22 @@ def puddle(g, w, h):
 # --- "f2": the corridor ----------------------------------------------------------------------
 
 def compass_dial(g, w, h):
-    """The corridor's big direction dial: a rose with four points, its needle gone from the
-    spindle."""
-    r = min(w, h) / 2 - 6
-    body = [circle(SHADOW_DX, SHADOW_DY, r, SOOT, opacity=0.45),
-            circle(0, 0, r, brass_fill(g, -r, r)),
-            circle(0, 0, r * 0.84, CREAM),
-            circle(0, 0, r * 0.84, "none", stroke=DEEP, stroke_width=1.5)]
-    body.append(path(ring_ticks(0, 0, r * 0.74, r * 0.82, 24), "none", stroke=DEEP, stroke_width=1.5))
-    for k in range(8):
-        a = math.radians(k * 45)
-        long = r * (0.66 if k % 2 == 0 else 0.4)
-        tip = (math.sin(a) * long, -math.cos(a) * long)
-        side = (math.cos(a) * r * 0.1, math.sin(a) * r * 0.1)
-        body.append(polygon([tip, side, (-side[0], -side[1])], RED if k == 0 else (DEEP if k % 2 == 0
-                                                                                   else TILE_GREEN)))
-    for k in range(4):
-        a = math.radians(k * 90)
-        body.append(circle(math.sin(a) * r * 0.92, -math.cos(a) * r * 0.92, 3.5, BRASS_DARK))
-    body += [circle(0, 0, 6, BRASS_DARK), circle(0, 0, 3, SOOT)]
+    """The corridor's big direction dial as its close-up shows it, small: the twelve numbers round
+    a bare spindle, its needle gone."""
+    r = min(w, h) / 2 - 10
+    body = direction_rose(g, r)
+    for n in range(1, 13):
+        a = math.radians(n * 30)
+        body += clue_marks.painted_number(str(n), math.sin(a) * r * 0.69, -math.cos(a) * r * 0.69, r * 0.17, NIGHT,
+                                          width=max(1, r * 0.035))
+    body += [circle(0, 0, r * 0.09, BRASS_DARK, stroke=SOOT, stroke_width=1), circle(0, 0, r * 0.04, SOOT)]
     return body
 
 
 # --- "f3": the stairs landing ----------------------------------------------------------------
 
 def socket_panel(g, w, h):
-    """A panel with two hexagonal sockets standing empty and two small buttons between them."""
+    """A panel with two hexagonal sockets standing empty, as its close-up shows it."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(DEEP, TILE_BLUE, 0.4))
     for cx in (x + bw * 0.25, x + bw * 0.75):
@@ -390,7 +380,6 @@ def socket_panel(g, w, h):
                    for a in range(0, 360, 60)]
         body += [polygon(hexagon, SOOT, stroke=BRASS_DARK, stroke_width=2),
                  polygon([(px * 0.6 + cx * 0.4, py * 0.6 + cy * 0.4) for px, py in hexagon], NIGHT)]
-    body += push_button(0, y + bh / 2 - 10, 5, AMBER) + push_button(0, y + bh / 2 + 10, 5, CREAM)
     return body
 
 
