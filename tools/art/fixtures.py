@@ -398,10 +398,23 @@ def train_picto(cx, cy):
 
 def mains_lamp(g, w, h, lit):
     """What a panel of `w` x `h` that runs on the mains shows of its power: unlit, a shade over it and
-    a dead tell-tale lamp above it; lit, the lamp alone, glowing."""
-    lx, ly, r = 0, -h / 2 - 8, 6
+    a dead bulkhead lamp above it; lit, the lamp alone, its glass burning. The lamp is a fitting
+    screwed to the frame, caged, with no glow beyond its glass, so it never reads as a pickup."""
+    top = -h / 2
+    bx, by, bw, bh = -13, top - 1, 26, 8
+    gx, gy, gw, gh = -8, top - 23, 16, 15
+    glass = mix(AMBER, CREAM, 0.45) if lit else mix(NIGHT, STEEL, 0.35)
+    parts = [] if lit else [rect(-w / 2 + 2, top + 2, w - 8, h - 8, SOOT, rx=2, opacity=0.6)]
+    parts += [rect(bx + 1, by + 1, bw, bh, SOOT, rx=1, opacity=0.45), rect(bx, by, bw, bh, STEEL, rx=1, stroke=STEEL_DARK, stroke_width=1),
+              line(bx + 1, by + 1, bx + bw - 1, by + 1, CREAM, 1, opacity=0.5)]
+    parts += [circle(x, by + bh / 2, 1.6, IRON) for x in (bx + 4, bx + bw - 4)]
+    parts += [rect(-3, gy + gh - 1, 6, by - gy - gh + 2, IRON),
+              rect(gx - 1.5, gy - 1.5, gw + 3, gh + 3, IRON, rx=4),
+              rect(gx, gy, gw, gh, glass, rx=3)]
     if lit:
-        return [circle(lx, ly, r * 2.8, AMBER, opacity=0.35), circle(lx, ly, r + 2, BRASS_DARK),
-                circle(lx, ly, r, mix(AMBER, CREAM, 0.4)), circle(lx - 1.5, ly - 1.5, r * 0.4, "#ffffff", opacity=0.9)]
-    return [rect(-w / 2 + 2, -h / 2 + 2, w - 8, h - 8, SOOT, rx=2, opacity=0.6), circle(lx, ly, r + 2, BRASS_DARK),
-            circle(lx, ly, r, mix(NIGHT, STEEL, 0.35)), ellipse(lx - 2, ly - 2, r * 0.35, r * 0.2, CREAM, opacity=0.25)]
+        parts.append(ellipse(gx + gw / 2, gy + gh / 2, gw * 0.3, gh * 0.3, CREAM, opacity=0.8))
+    else:
+        parts.append(ellipse(gx + 4, gy + 4, 2.5, 1.5, CREAM, opacity=0.25))
+    parts += [line(x, gy - 1, x, gy + gh + 1, IRON, 1.6) for x in (gx + gw / 3, gx + 2 * gw / 3)]
+    parts.append(line(gx - 1, gy + gh / 2, gx + gw + 1, gy + gh / 2, IRON, 1.6))
+    return parts
