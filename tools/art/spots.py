@@ -650,20 +650,16 @@ def shape_box(g, w, h):
 
 
 def handle_mechanism(g, w, h):
-    """A gearbox on the wall, the square shaft of its missing handle sticking out."""
+    """The gearbox as its close-up shows it, small: two bosses either side of the brass socket whose
+    square hole waits for the missing handle, ringed like every place that takes an item."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, IRON)
-    teeth = []
-    for k in range(12):
-        a = math.radians(k * 30)
-        teeth.append((math.sin(a) * 26, -math.cos(a) * 26 - 8))
-        a2 = math.radians(k * 30 + 15)
-        teeth.append((math.sin(a2) * 21, -math.cos(a2) * 21 - 8))
-    body += [polygon(teeth, BRASS_DARK), circle(0, -8, 18, brass_fill(g, -26, 10)),
-             circle(0, -8, 10, IRON), rect(-5, -13, 10, 10, BRASS_LIGHT, stroke=BRASS_DARK, stroke_width=1.5)]
-    body += [rect(x + 10, y + bh - 22, bw - 20, 12, SOOT, rx=2),
-             path(f"M{num(x + 14)} {num(y + bh - 16)}h{num(bw - 28)}", "none", stroke=AMBER, stroke_width=2,
-                  stroke_dasharray="4 4")]
+    for cx in (-bw * 0.32, bw * 0.32):
+        body += [circle(cx, 0, 10, mix(STEEL_DARK, SOOT, 0.2), stroke=STEEL, stroke_width=1.5),
+                 circle(cx, 0, 3, STEEL)]
+    body += [circle(0, 0, 17, "none", stroke=AMBER, stroke_width=1.5, stroke_dasharray="3 3"),
+             circle(0, 0, 12, brass_fill(g, -12, 12), stroke=BRASS_DARK, stroke_width=1.5),
+             rect(-4.5, -4.5, 9, 9, SOOT), rect(-4.5, -4.5, 9, 2.5, STEEL_DARK)]
     return body
 
 

@@ -660,7 +660,7 @@ VIEWS = [
              Thing("m2", "Symbol100_572", 190, 290, 100, 100, s.tile_slider, "a panel with six empty button "
                   "sockets in a row", marks=s.button_marks),
              Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with four dials of signs"),
-             Thing("m4", "asdas_563", 610, 290, 92, 100, s.handle_mechanism, "a gearbox whose handle is missing"),
+             Thing("m4", "asdas_563", 610, 290, 120, 76, s.handle_mechanism, "a gearbox whose handle is missing"),
          ], [Thing(None, "Symbol27_546", 400, 251, 216, 186, s.lattice_gate, "the lattice gate, shut")]),
     View("f7", "Symbol175_621", "The tunnel mouth: the end of the platform, the track running into the bore "
          "behind a sliding gate; the gated passage lies back to the left.", bg_f7, [
