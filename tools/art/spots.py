@@ -15,7 +15,7 @@ import peg_board
 
 from fit import PLATE_HOLE
 
-from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
                       arrow_mark, brass_fill, crab, dial, direction_rose, drums, flower, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
                       shadow_rect, shape_mark, train_picto)
@@ -306,17 +306,21 @@ def cash_box(g, w, h):
 
 
 def grimy_plate(g, w, h):
-    """A brass wall plate gone black and green with age; whatever it says is under the grime."""
+    """A brass wall plate gone black with soot, as its close-up shows it: four faint rings of what
+    it says lie under the grime, and nothing of it can be read."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     rng = random.Random(31)
-    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, mix(BRASS, SOOT, 0.3), rx=3),
-            rect(x + 4, y + 4, bw - 8, bh - 8, mix(BRASS_DARK, TILE_GREEN, 0.25), rx=2)]
-    for _ in range(16):
-        body.append(ellipse(rng.uniform(x + 8, x + bw - 8), rng.uniform(y + 8, y + bh - 8), rng.uniform(6, 16),
-                            rng.uniform(4, 9), rng.choice([SOOT, TILE_GREEN, RUST]),
-                            opacity=round(rng.uniform(0.3, 0.6), 2)))
-    body += arrow_mark(-14, 0, 12, 90, mix(BRASS_DARK, SOOT, 0.2))
-    body += arrow_mark(14, 0, 12, 270, mix(BRASS_DARK, SOOT, 0.2))
+    body = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, brass_fill(g, y, y + bh), rx=3),
+            rect(x + 4, y + 4, bw - 8, bh - 8, g.radial(0, 0, bw * 0.55, [(0, SOOT, 0.85), (0.7, SOOT, 0.92),
+                                                                          (1, mix(SOOT, BRASS_DARK, 0.3), 0.7)]),
+                 rx=2)]
+    for _ in range(8):
+        body.append(ellipse(rng.uniform(x + 10, x + bw - 10), rng.uniform(y + 10, y + bh - 10), rng.uniform(6, 14),
+                            rng.uniform(4, 8), mix(SOOT, BRASS_DARK, 0.25), opacity=round(rng.uniform(0.3, 0.6), 2)))
+    pitch = (bw - 16) / 4
+    for k in range(4):
+        body.append(circle(x + 8 + pitch * (k + 0.5), 0, pitch * 0.4, "none", stroke=mix(BRASS_DARK, SOOT, 0.5),
+                           stroke_width=1.2, opacity=0.6))
     for cx, cy in ((x + 8, y + 8), (x + bw - 8, y + 8), (x + 8, y + bh - 8), (x + bw - 8, y + bh - 8)):
         body += screw(cx, cy, 3.2)
     return body
