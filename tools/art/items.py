@@ -505,13 +505,14 @@ def paper(item):
 
 
 def black_piece():
-    # Drawn about its own middle: a square of 22 with two knobs out and two sockets in.
-    d = ("M-11 -11H-4A4.5 4.5 0 1 1 4 -11H11V-4A4.5 4.5 0 1 1 11 4V11H4A4.5 4.5 0 1 0 -4 11H-11"
-         "V4A4.5 4.5 0 1 0 -11 -4Z")
+    # The six-sided piece the hexagon sockets take: glossy black, points left and right as they sit.
+    r = 15
+    corners = [(r * math.cos(math.radians(a)), r * math.sin(math.radians(a))) for a in range(0, 360, 60)]
+    inner = [(x * 0.62, y * 0.62) for x, y in corners]
     return place([
-        shape(d, "#1e2328", stroke="#b4bdc6", stroke_width=1.5, stroke_linejoin="round"),
-        line_shape("M-7 0V-7H0", "#8d969f", 1.5),
-        line_shape("M2 -12.5A3 3 0 0 1 -1 -15", "#8d969f", 1.2),
+        shape(poly(corners), "#1e2328", stroke="#b4bdc6", stroke_width=1.5, stroke_linejoin="round"),
+        shape(poly(inner), "none", stroke="#5a636c", stroke_width=1),
+        line_shape("M-7 -10.6L5.5 -10.6", "#8d969f", 1.5),
     ], translate(COUNT_CLEAR[0] - 1, COUNT_CLEAR[1] + 1), scale(1.2))
 
 
@@ -772,7 +773,7 @@ ITEMS = [
     Item("key", key, False, "A brass key with a round bow and a toothed bit"),
     paper_item(8),
     paper_item(9),
-    Item("black piece", black_piece, True, "A glossy black jigsaw-like piece with a grey rim"),
+    Item("black piece", black_piece, True, "A glossy black six-sided piece with a grey rim"),
     Item("salt paper", salt_paper, False,
          "An opened square of paper, a heap of white salt on it and loose grains round it"),
     Item("switch", switch, False, "A brown toggle switch plate with a steel lever and two screws"),
