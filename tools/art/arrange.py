@@ -19,8 +19,8 @@ import shutil
 import closeups as cu
 from spots import BUTTON_ITEMS
 from peg_board import CELL, DOT_EMPTY, DOTS, DOTS_AT, PEG_COLOURS, dots_tracks, peg_marks, tracks
-from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients, circle,
-                     mix, rect, text_field, picture, write_library, write_svg)
+from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients,
+                     circle, mix, rect, text_field, picture, write_library, write_svg)
 
 DIGIT_SIZE = 22
 GOAL_SIZE = 13

@@ -36,7 +36,7 @@ def tray():
 
 
 def socket():
-    """A round hole sunk in the tray, as wide as the stopper its two halves make."""
+    """A round hole sunk in the tray, a little wider than the stopper its two halves make."""
     return [circle(0, 0, SOCKET_R, mix(NIGHT, SOOT, 0.3), stroke=BRASS_LIGHT, stroke_width=2),
             circle(0, 0, SOCKET_R - 7, "none", stroke=mix(NIGHT, CREAM, 0.12), stroke_width=1.5)]
 
