@@ -142,13 +142,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
   return fractionsOfCanvas(main.mouseEnabled && main.mouseChildren ? qs::reachablePoint(runtime, *control) : std::nullopt);
 }
 
-// The centre of where the object at PATH is drawn, pressable or not: where a touch moves a
-// dragged piece onto a place. "" while it is not shown.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_centre(const char* path) {
-  qs::DisplayObject* control = shownControl(path);
-  return fractionsOfCanvas(control ? std::optional(control->stageBounds().centre()) : std::nullopt);
-}
-
 int main() {
   qs_page_helpers();
   qs::page::askForLastingStorage();

@@ -42,8 +42,6 @@ async function askPoint(page, hook, path) {
 
 // Where the game says a press reaches the control, or null.
 export const controlPoint = (page, path) => askPoint(page, "qs_control_point", path);
-// The centre of where the control is drawn, pressable or not, or null while it is not shown.
-export const controlCentre = (page, path) => askPoint(page, "qs_control_centre", path);
 
 export async function waitForControl(page, path, timeout = kStepMs) {
   const until = Date.now() + timeout;
