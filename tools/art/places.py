@@ -620,7 +620,8 @@ def iron_plate(g, cut):
                 "M" + "L".join(f"{num(x)} {num(y)}" for x, y in hrot)
             body += codes.marked("Symbol190_304", k + 1, face, cut_lines(d, 5))
         else:
-            body.append(rect(cx - 22, -30, 44, 52, "none", rx=4, stroke=mix(steel, SOOT, 0.25), stroke_width=2,
+            # Dark enough to count all five on the plate's shaded right end too.
+            body.append(rect(cx - 22, -26, 44, 48, "none", rx=4, stroke=mix(steel, SOOT, 0.65), stroke_width=2,
                              stroke_dasharray="5 5"))
     return body
 
