@@ -213,8 +213,9 @@ CLOSE = (PANEL[0] + PANEL[2] - 24, PANEL[1] + 24)
 SHOWN_AT = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2 + 4)
 # What each open frame shows, in frame order from 2: the places and the papers, each defined by
 # its own script.
-# The items whose names title their open frame.
-PANEL_TITLES = {"Symbol326_151": 26}
+# The items whose names title their open frame: the ones drawn as an object held up, which would
+# otherwise read as part of the fixture the panel opens over.
+PANEL_TITLES = {"Symbol326_151": 26, "Symbol158_181": 23, "Symbol121_172": 31}
 PANEL_TITLE_SIZE = 17
 PANEL_CONTENT = ["Symbol326_151", "Symbol323_168", "Symbol330_170", "Symbol121_172", "Symbol270_176",
                  "Symbol257_179", "Symbol158_181", "Symbol161copy_183", "Symbol292_186"]
