@@ -23,10 +23,15 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
+std::vector<std::string> Harness::Options::shareContent() {
+  std::vector<std::string> problems;
+  if (!library) library = std::make_shared<const Library>(Library::load(assets, problems));
+  if (!hitMasks) hitMasks = std::make_shared<HitMasks>();
+  return problems;
+}
+
 Harness::Harness(Options options) : options_(std::move(options)) {
-  library_ = options_.library ? options_.library
-                              : std::make_shared<const Library>(Library::load(options_.assets, problems_));
-  hitMasks_ = options_.hitMasks ? options_.hitMasks : std::make_shared<HitMasks>();
+  problems_ = options_.shareContent();
   rasterizer_ = std::make_unique<SdlRasterizer>();
   if (options_.window) window_ = std::make_unique<SdlWindow>("Quarvel Station", options_.width, options_.height);
   else offscreen_ = std::make_unique<OffscreenGraphics>(options_.width, options_.height);
@@ -40,8 +45,8 @@ Harness::~Harness() {
 }
 
 void Harness::launch() {
-  session_ = std::make_unique<Session>(*library_, rasterizer_.get(), options_.store, audio_, network_, services_);
-  session_->runtime.shareHitMasks(hitMasks_);
+  session_ = std::make_unique<Session>(*options_.library, rasterizer_.get(), options_.store, audio_, network_, services_);
+  session_->runtime.shareHitMasks(options_.hitMasks);
   // Screenshots only: no workers, so scripts and tests make no pictures in the background.
   renderer_ = std::make_unique<SceneRenderer>(session_->runtime, graphics(), *rasterizer_, 0);
   app_ = std::make_unique<AppCore>(AppCoreParts{.session = *session_, .renderer = *renderer_, .graphics = graphics()});
@@ -181,7 +186,7 @@ std::string Harness::select(int item) {
   }
 }
 
-void Harness::stepFrame() { advance(1000.0 / library_->frameRate); }
+void Harness::stepFrame() { advance(1000.0 / options_.library->frameRate); }
 
 void Harness::advance(double ms) {
   if (!window_) {
@@ -189,7 +194,7 @@ void Harness::advance(double ms) {
     return;
   }
   // In a window the play runs at the speed a player would see it.
-  const double frameMs = 1000.0 / library_->frameRate;
+  const double frameMs = 1000.0 / options_.library->frameRate;
   while (ms > 0) {
     const double step = std::min(ms, frameMs);
     const double started = SdlWindow::ticksMs();
@@ -201,7 +206,7 @@ void Harness::advance(double ms) {
 }
 
 bool Harness::settle(double limitMs) {
-  const double frameMs = 1000.0 / library_->frameRate;
+  const double frameMs = 1000.0 / options_.library->frameRate;
   for (double waited = 0; waited <= limitMs; waited += frameMs) {
     const bool locked = game().main().inputLocked();
     if (!locked && !runtime().tweens().active() && !runtime().anythingPlaying()) return true;

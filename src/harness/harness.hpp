@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,22 +25,29 @@ class Harness {
  public:
   struct Options {
     std::filesystem::path assets = QS_DEFAULT_ASSETS;
-    // A library loaded beforehand, for many harnesses on the same content (tests); when empty
-    // the harness loads `assets` itself.
+    // A library loaded beforehand, for many harnesses on the same content; when empty the
+    // harness loads `assets` itself.
     std::shared_ptr<const Library> library = nullptr;
-    // The hit masks of that library's pictures, shared the same way; a harness keeps its own
-    // from one start to the next when none are given.
+    // The hit masks of that library's pictures, shared the same way; a harness makes its own,
+    // kept from one start to the next, when none are given.
     std::shared_ptr<HitMasks> hitMasks = nullptr;
     std::filesystem::path store;  // required: the folder of the saved game
     int width = 800;              // screenshot size
     int height = 480;
     bool window = false;  // show the play in a desktop window, in real time
+
+    // Loads the library from `assets` and makes its hit masks where none are given yet, so that
+    // every harness started on these options afterwards (each seed's, each finisher's) shares
+    // them; what was wrong with the library.
+    std::vector<std::string> shareContent();
   };
 
   explicit Harness(Options options);
   ~Harness();
 
   [[nodiscard]] const std::vector<std::string>& libraryProblems() const { return problems_; }
+  // The options it was started on, with the library and hit masks it plays on filled in: a
+  // harness started on a copy shares them.
   [[nodiscard]] const Options& options() const { return options_; }
   Runtime& runtime() { return session_->runtime; }
   game::Game& game() { return session_->game; }
@@ -97,8 +105,6 @@ class Harness {
 
   Options options_;
   std::vector<std::string> problems_;
-  std::shared_ptr<const Library> library_;
-  std::shared_ptr<HitMasks> hitMasks_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<OffscreenGraphics> offscreen_;
   std::unique_ptr<SdlWindow> window_;

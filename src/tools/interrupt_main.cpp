@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
   if (options.store.empty())
     options.store = std::filesystem::temp_directory_path() / ("quarvel-interrupt-" + std::to_string(::getpid()));
   qs::setLogThreshold(qs::LogLevel::Error);
+  // Both walks and every forked copy play the library as loaded once here.
+  for (const auto& p : options.shareContent()) std::cerr << "library: " << p << '\n';
 
   const auto started = std::chrono::steady_clock::now();
   const qs::InterruptionRun run = qs::runInterruptions(*script, options, sample, std::cout);

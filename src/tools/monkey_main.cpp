@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
       options.store.empty() ? std::filesystem::temp_directory_path() / ("quarvel-monkey-" + std::to_string(::getpid())) : options.store;
   // Random play says a great deal that is not wrong; only a broken invariant matters here.
   qs::setLogThreshold(qs::LogLevel::Error);
+  // Every seed and every finisher plays the library as loaded once here.
+  for (const auto& p : options.shareContent()) std::cerr << "library: " << p << '\n';
 
   long long played = 0, finished = 0;
   const auto started = std::chrono::steady_clock::now();
