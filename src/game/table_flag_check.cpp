@@ -60,7 +60,6 @@ std::vector<std::string> tableFlagProblems() {
       for (const auto& done : spot.done) check("scene layer", r.className, done);
       check("scene layer", r.className, spot.armedOnlyWhen);
     }
-    for (const auto& p : r.pickups) check("scene layer", r.className, p.takenFlag);
   }
   for (const auto& r : fixtureTable()) {
     check("fixture", r.className, r.clickedFlag);

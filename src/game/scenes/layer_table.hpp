@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/my_var.hpp"
+
 namespace qs::game {
 
 // One spot of a scene layer: `mN` is spot N.
@@ -20,7 +22,7 @@ struct SpotRow {
 // A pickup lying in the view itself: one piece of a stacked item.
 struct LayerPickupRow {
   std::string name;  // `pt` or `ct`
-  std::string takenFlag;
+  bool MyVar::*takenFlag;
   int item;
 };
 
