@@ -33,6 +33,9 @@ GHOST_ALPHA = 0.45
 # stronger, and the hole reads as screwed already.
 SCREW_GHOST_ALPHA = 0.25
 SCREW_GHOST_AT = (0, -32)
+# The rod's ghost sits behind the vent's bars: at the common strength it reads as a rod already
+# lying in the shaft, waiting to be hooked out.
+ROD_GHOST_ALPHA = 0.22
 HANDLE = "Symbol341_569"      # the handle fixture: its own script draws it, centred on the seat
 HANDLE_SEAT = (0, 0)          # from the gearbox panel's content middle
 NEEDLE_DISPLAY = "Symbol63_387"
@@ -129,12 +132,12 @@ def seat_ring(name, r):
                 circle(0, 0, r, "none", stroke=AMBER, stroke_width=2.5, stroke_dasharray=SEAT_DASH, opacity=0.85)])
 
 
-def ghost(item, x, y, scale=0.8, ring=None):
+def ghost(item, x, y, scale=0.8, ring=None, alpha=GHOST_ALPHA):
     """The item wanted, faint, in a dashed ring: a child list for a waiting look."""
     out = []
     if ring:
         out.append(child(ring, x, y))
-    out.append(child(f"items/world/item{item:02d}", x, y, alpha=GHOST_ALPHA, scaleX=scale, scaleY=scale))
+    out.append(child(f"items/world/item{item:02d}", x, y, alpha=alpha, scaleX=scale, scaleY=scale))
     return out
 
 
@@ -220,10 +223,11 @@ def area(classes, name, parts):
 
 
 def single_use(classes, cls, frames, unlock, at, before, after, item, motion, seat=(0, 0), ghost_at=None,
-               ghost_scale=0.8, ring=None, pickups=(), come_from=(120, -90), stays=False, board=None):
+               ghost_scale=0.8, ghost_alpha=GHOST_ALPHA, ring=None, pickups=(), come_from=(120, -90), stays=False,
+               board=None):
     """A place played from frame 2 to its last frame: waiting look, use, result with pickups."""
     gx, gy = ghost_at if ghost_at else seat
-    wait = area(classes, f"{cls}_wait", [child(before)] + ghost(item, gx, gy, ghost_scale, ring))
+    wait = area(classes, f"{cls}_wait", [child(before)] + ghost(item, gx, gy, ghost_scale, ring, ghost_alpha))
     x, y = at
     shown = [(f"items/world/item{p[1]:02d}", p[2], p[3]) for p in pickups]
     content = [child(wait, x, y, name="w1", clip=True, span=(1, 1))]
@@ -720,8 +724,8 @@ def rod_place(classes, ring):
     before = draw("vent_shut", box, vent, False)
     after = draw("vent_open", box, vent, True)
     classes["Symbol30_521"] = single_use(classes, "Symbol30_521", 36, 35, (0, 0), before, after, 21, "hook",
-                                         seat=(0, 6), ghost_at=(0, 0), ghost_scale=0.55, ring=ring[30],
-                                         come_from=(-90, 80),
+                                         seat=(0, 6), ghost_at=(0, 0), ghost_scale=0.55,
+                                         ghost_alpha=ROD_GHOST_ALPHA, ring=ring[30], come_from=(-90, 80),
                                          pickups=[("sk1", 22, -27, 6), ("sk2", 23, 27, 6)])
 
 
