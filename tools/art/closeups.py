@@ -756,7 +756,7 @@ CLOSEUPS = [
            Opening("door-right", "the handle turns twice round, then the gearbox's front swings open", face=IRON,
                    lead=9, extras=fitted_part(lambda c: f"{c.stem}_crank", 0, -8, 2)),
            [Pick("sk1", 30, 0, 8)]),
-    solved("Symbol100_572", (-517.75, -285.45), "Symbol1copy7_575", "Sliding tiles", 21,
+    solved("Symbol100_572", (-517.75, -285.45), "Symbol1copy7_575", "Number buttons", 21,
            Opening("slide-left", "the tile panel slides away to the left, showing a niche", face=SOOT),
            [Pick("sk1", 21, 0, 4)]),
     solved("Symbol80_612", (139.8, -48.6), "Symbol204_613", "Flower dial lock", 20,
