@@ -12,6 +12,7 @@ namespace qs::bench {
 namespace {
 
 struct RecordedTexture final : Texture {
+  [[nodiscard]] bool opaque() const override { return drawn->opaque(); }
   std::unique_ptr<Texture> drawn;
   std::shared_ptr<const Image> pixels;
   TextureUse use = TextureUse::OneToOne;

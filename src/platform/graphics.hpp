@@ -26,6 +26,8 @@ struct PixelRect {
 class Texture {
  public:
   virtual ~Texture() = default;
+  // Whether no pixel of it is see-through, as found when it was uploaded.
+  [[nodiscard]] virtual bool opaque() const = 0;
 };
 
 // How a texture will mostly be drawn: at its own size (pictures and texts rasterized for the

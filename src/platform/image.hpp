@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qs {
@@ -15,9 +18,22 @@ struct Image {
   Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
 
   [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+  // Whether no pixel is see-through. Whole words at a time, a block between tests, so that a
+  // full-HD picture takes a fraction of a millisecond.
   [[nodiscard]] bool opaque() const {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-      if (rgba[i] != 255) return false;
+    constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xff000000u : 0x000000ffu;
+    constexpr std::size_t kBlockPixels = 1024;
+    const std::size_t pixels = rgba.size() / 4;
+    for (std::size_t start = 0; start < pixels; start += kBlockPixels) {
+      const std::size_t end = std::min(pixels, start + kBlockPixels);
+      std::uint32_t all = kAlpha;
+      for (std::size_t i = start; i < end; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, &rgba[i * 4], sizeof word);
+        all &= word;
+      }
+      if ((all & kAlpha) != kAlpha) return false;
+    }
     return true;
   }
   [[nodiscard]] std::uint8_t alphaAt(int x, int y) const {

@@ -265,7 +265,7 @@ void SceneRenderer::fill(Entry& e, const Image* image, Rect local, TextureUse us
   e.fillSerial = ++fills_;
   if (image && !image->empty()) {
     e.texture = graphics_.upload(*image, use);
-    e.opaque = image->opaque();
+    e.opaque = e.texture->opaque();
     e.bytes = pixelBytes(*image);
     textureBytes_ += e.bytes;
   }

@@ -29,7 +29,7 @@ class SdlTexture final : public Texture {
   }
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
-  [[nodiscard]] bool opaque() const { return opaque_; }
+  [[nodiscard]] bool opaque() const override { return opaque_; }
 
  private:
   SDL_Texture* texture_;
@@ -124,6 +124,15 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use)
     }
   }
   return std::make_unique<SdlTexture>(texture, generation_, image, opaque);
+}
+
+void SdlGraphics::beginFrame() {
+  if (!fadedThisFrame_ && fadeScratch_ != nullptr) {
+    SDL_DestroyTexture(fadeScratch_);
+    fadeScratch_ = nullptr;
+    fadeScratchWidth_ = fadeScratchHeight_ = 0;
+  }
+  fadedThisFrame_ = false;
 }
 
 void SdlGraphics::clear(Color color) {
@@ -236,6 +245,7 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
 }
 
 SDL_Texture* SdlGraphics::fadeScratch(int width, int height) {
+  fadedThisFrame_ = true;
   if (fadeScratch_ != nullptr && width <= fadeScratchWidth_ && height <= fadeScratchHeight_) return fadeScratch_;
   if (fadeScratch_ != nullptr) SDL_DestroyTexture(fadeScratch_);
   fadeScratchWidth_ = std::max(width, fadeScratchWidth_);

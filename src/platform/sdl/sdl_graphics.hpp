@@ -25,6 +25,7 @@ class SdlGraphics final : public Graphics {
   // Never null; an image that cannot be uploaded gives a texture that draws nothing.
   std::unique_ptr<Texture> upload(const Image& image, TextureUse use) override;
   [[nodiscard]] std::uint64_t textureGeneration() const override { return renderersSeen_; }
+  void beginFrame() override;
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
@@ -37,7 +38,8 @@ class SdlGraphics final : public Graphics {
   // (ten times a plain blend at full-HD size): this fades such a draw's pixels into a scratch
   // texture first, which it then blends as it stands. False where it does not apply.
   bool drawFadedBySoftware(SDL_Texture* texture, int width, int height, const PixelRect& target, std::uint8_t opacity);
-  // The scratch texture, at least that large; null when none can be made.
+  // The scratch texture, at least that large; null when none can be made. It is let go once a
+  // frame fades nothing by hand: a full-HD one holds 8 MB.
   SDL_Texture* fadeScratch(int width, int height);
 
   // Stands for the current renderer; textures watch it to know whether their SDL texture is
@@ -50,6 +52,7 @@ class SdlGraphics final : public Graphics {
   bool software_ = false;
   SDL_Texture* fadeScratch_ = nullptr;  // goes with the renderer
   int fadeScratchWidth_ = 0, fadeScratchHeight_ = 0;
+  bool fadedThisFrame_ = false;
 };
 
 // The format a picture is uploaded in for a surface of that format. An opaque one drawn one to
