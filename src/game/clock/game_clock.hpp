@@ -13,9 +13,10 @@ class GameClock {
  public:
   static constexpr int kPointsPerSecond = 7;
   static constexpr double kTickMs = 1000;
-  // The plate has room for two digits of minutes: the clock stands still at 99:59, and so
-  // does the score, which can then never overflow.
-  static constexpr int kMostSeconds = 99 * 60 + 59;
+  // A long game goes on counting past 99:59 with a third digit of minutes, which the plate has
+  // room for; only at 999:59 (some 16 hours in front of the game) does the clock stand still,
+  // and so does the score, which can then never overflow.
+  static constexpr int kMostSeconds = 999 * 60 + 59;
 
   explicit GameClock(Game& game) : game_(game) {}
 

@@ -27,12 +27,15 @@ TEST_F(GameClockTest, TheClockShowsMinutesAndSecondsAndScoresSevenASecond) {
   EXPECT_EQ(clockText(), "00:59");
   h.game().clock.gametimer();
   EXPECT_EQ(clockText(), "01:00");
-  main().timerunss = 5998;
+  main().timerunss = 5999;
   h.game().clock.gametimer();
-  EXPECT_EQ(clockText(), "99:59");
+  EXPECT_EQ(clockText(), "100:00") << "a long game counts on with a third digit of minutes";
+  main().timerunss = 59998;
+  h.game().clock.gametimer();
+  EXPECT_EQ(clockText(), "999:59");
   const int score = main().score;
   h.game().clock.gametimer();
-  EXPECT_EQ(clockText(), "99:59") << "the plate has room for two digits of minutes";
+  EXPECT_EQ(clockText(), "999:59") << "the plate has room for three digits of minutes";
   EXPECT_EQ(main().score, score);
 }
 

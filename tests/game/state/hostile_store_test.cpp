@@ -74,14 +74,14 @@ TEST_F(HostileStore, EachOddRecordIsToldAndKeptWhileTheGamePlaysOn) {
        "timerunss 2147483646 is more than the clock shows", true,
        [](HostileStore& t, Harness& h) {
          h.advance(3000);
-         EXPECT_EQ(t.main().timerunss, 5999);
-         EXPECT_EQ(t.main().score, 7 * 5999);
-         EXPECT_EQ(t.main().min + ":" + t.main().sec, "99:59");
+         EXPECT_EQ(t.main().timerunss, 59999);
+         EXPECT_EQ(t.main().score, 7 * 59999);
+         EXPECT_EQ(t.main().min + ":" + t.main().sec, "999:59");
        }},
       {"seconds one short of the score's overflow",
        [](HostileStore& t) { t.write({{"lastFrame", 4}, {"timerunss", 306783378}}); },
        "timerunss 306783378", true,
-       [](HostileStore& t, Harness&) { EXPECT_EQ(t.main().score, 7 * 5999); }},
+       [](HostileStore& t, Harness&) { EXPECT_EQ(t.main().score, 7 * 59999); }},
       {"a named pipe",
        [](HostileStore& t) { ASSERT_EQ(::mkfifo(t.record().c_str(), 0644), 0); },
        "not a regular file but a named pipe; kept aside", false,
