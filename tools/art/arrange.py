@@ -17,10 +17,10 @@ import math
 import shutil
 
 import closeups as cu
-from spots import BUTTON_ITEMS
+import numbers_board as nb
 from peg_board import CELL, DOT_EMPTY, DOTS, DOTS_AT, PEG_COLOURS, dots_tracks, peg_marks, tracks
-from palette import (BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, PICTURES, SOOT, Gradients,
-                     circle, mix, rect, text_field, picture, write_library, write_svg)
+from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_BODY, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, PICTURES,
+                     SOOT, UNSEEN, Gradients, circle, mix, rect, text_field, picture, write_library, write_svg)
 
 DIGIT_SIZE = 22
 GOAL_SIZE = 13
@@ -29,17 +29,17 @@ GOAL_LABEL_W = 140
 
 # --- the numbers board ------------------------------------------------------------------------
 
-NUMBERS = "Symbol1copy7_575"
-NUMBERS_FROM = {1: [3], 2: [3, 10], 3: [1, 2, 4], 4: [3, 12], 5: [7], 6: [7, 15], 7: [5, 6, 8], 8: [7, 17],
-                9: [10], 10: [9, 11, 2], 11: [10, 12], 12: [11, 13, 4], 13: [12, 14], 14: [13, 15],
-                15: [14, 16, 6], 16: [15, 17], 17: [16, 18, 8], 18: [17]}
-LINE_Y, LOOP_Y, SPUR_Y = 110, 40, -30
-NUMBERS_AT = {9 + k: (-216 + 48 * k, LINE_Y) for k in range(10)}
-NUMBERS_AT.update({2: (-168, LOOP_Y), 3: (-120, LOOP_Y), 4: (-72, LOOP_Y), 1: (-120, SPUR_Y),
-                   6: (72, LOOP_Y), 7: (120, LOOP_Y), 8: (168, LOOP_Y), 5: (120, SPUR_Y)})
-# Each slot b1..b6 shows its button item (spots.BUTTON_ITEMS) with its digit.
-SLOT_Y = 20
-SLOT_AT = [(-150 + 60 * k, SLOT_Y) for k in range(6)]
+# A button's icon is 44 across; on the board it is a piece the size of the others.
+BUTTON_SCALE = 0.92
+GHOST = 0.3
+RULE_SIZE = 16
+HELP_SIZE = 13
+RULE_Y = -74
+# The help stands between the two loops, the one place on the board that no cell or track takes.
+HELP_BOX = (-92, -48, 184, 72)
+SLIDE_RULE = "Bring 1 to 10 onto the bottom row, in order."
+SLIDE_HELP = "Tap a piece, then an empty socket joined to it. Closing the box starts again."
+BUTTON_RULE = "The six number buttons go in the round sockets."
 
 # The item whose drawing shows where every peg of the dots board must end.
 GOAL_PAPER = 9
@@ -113,36 +113,79 @@ def closeup_of(panel):
     return next(c for c in cu.CLOSEUPS if c.panel == panel)
 
 
+def piece(k):
+    """Pieces 1 to 6 are the buttons the player brought, drawn as their icons; 7 to 10 are the
+    board's own square tiles, there before any button is."""
+    if k in nb.BUTTONS:
+        return [picture(f"items/item{nb.BUTTON_ITEMS[k - 1]}", scaleX=BUTTON_SCALE, scaleY=BUTTON_SCALE)]
+    return [picture("arrange/tile"), digit(k)]
+
+
+def ghost_digit(k):
+    """Where piece k belongs, faint in its empty socket."""
+    return {**digit(k, DIGIT_SIZE, CREAM), "alpha": GHOST}
+
+
+def numbers_cell(goal=None):
+    """A cell of the sliding phase; a cell of the bottom row shows, while empty, whose it is."""
+    cell = cell_frames({k: piece(k) for k in range(1, 11)}, nb.NUMBERS_EMPTY, "arrange/socket")
+    if goal:
+        cell["children"].append({**ghost_digit(goal), "from": nb.NUMBERS_EMPTY, "to": nb.NUMBERS_EMPTY})
+    return cell
+
+
+def rule_lines(px, py, rule, help_text, frame):
+    lines = [text_field(FONT_LABEL, RULE_SIZE, AMBER, px - 250, py + RULE_Y, 500, RULE_SIZE + 6, rule, align="center")]
+    if help_text:
+        x, y, w, h = HELP_BOX
+        lines.append(text_field(FONT_BODY, HELP_SIZE, CREAM, px + x, py + y, w, h, help_text, align="center",
+                                wrap=True))
+    return [{**line, "from": frame, "to": frame, "mouseEnabled": False} for line in lines]
+
+
 def numbers_board():
-    c = closeup_of(NUMBERS)
+    """Both phases show the board as it will slide: first with the board's own tiles 7 to 10 in
+    place and a round socket wherever a button will start, so that the buttons visibly become
+    pieces and no tile appears from nowhere; then the pieces, each bottom socket marked with the
+    piece it wants."""
+    c = closeup_of(nb.NUMBERS)
     px, py = c.board_at
-    write_svg("arrange/numbers_tracks", (-256, -88, 512, 236), tracks(NUMBERS_AT, NUMBERS_FROM))
-    g = Gradients()
-    write_svg("arrange/button_place", (-190, -36, 380, 72),
-              [rect(-190, -36, 380, 72, g.linear(0, -36, 0, 36, [(0, SOOT, 0.55), (1, DEEP, 0.55)]), rx=12,
-                    stroke=BRASS, stroke_width=2, opacity=0.9)], g)
-    classes = {"ArrangeTile": cell_frames({k: [picture("arrange/tile"), digit(k)] for k in range(1, 11)}, 11,
-                                          "arrange/socket"),
-               "ArrangeButtonPlace": {"frames": 1, "children": [picture("arrange/button_place")]}}
-    for k, item in enumerate(BUTTON_ITEMS, start=1):
+    write_svg("arrange/numbers_tracks", (-256, -88, 512, 236), nb.numbers_tracks())
+    write_svg("arrange/button_place", (-256, -88, 512, 236), [rect(-256, -88, 512, 236, DEEP, opacity=UNSEEN)])
+    first = nb.first_pieces()
+    classes = {"ArrangeButtonPlace": {"frames": 1, "children": [picture("arrange/button_place")]},
+               "ArrangeTile": numbers_cell()}
+    for k, item in enumerate(nb.BUTTON_ITEMS, start=1):
         classes[f"ArrangeButtonSlot{k}"] = {"frames": 2, "children": [
-            picture("arrange/button_socket", scaleX=1.2, scaleY=1.2),
-            picture(f"items/item{item}", scaleX=0.85, scaleY=0.85, **{"from": 2, "to": 2}),
-            {**digit(k, 18, CREAM), "from": 2, "to": 2}]}
+            picture("arrange/button_socket"), {**ghost_digit(k), "from": 1, "to": 1},
+            picture(f"items/item{item}", scaleX=BUTTON_SCALE, scaleY=BUTTON_SCALE, **{"from": 2, "to": 2})]}
+    for goal, n in enumerate(nb.LINE, start=1):
+        classes[f"ArrangeTileFor{goal}"] = numbers_cell(goal)
+    cell_class = {n: f"ArrangeTileFor{goal}" for goal, n in enumerate(nb.LINE, start=1)}
     children = frame_of(c, px, py)
-    children.append(picture("arrange/numbers_tracks", px, py, **{"from": 2, "to": 2}))
-    children += [place(SLOT_AT[k - 1], f"b{k}", f"ArrangeButtonSlot{k}", px, py, **{"from": 1, "to": 1})
-                 for k in range(1, 7)]
-    # The place takes the tap over the slots, so it lies on top; it is drawn but faint.
-    children.append(place((0, SLOT_Y), "w1", "ArrangeButtonPlace", px, py, alpha=0.35, **{"from": 1, "to": 1}))
-    children += [place(NUMBERS_AT[n], f"m{n}", "ArrangeTile", px, py, **{"from": 2, "to": 2}) for n in range(1, 19)]
-    # The goal is engraved under the line: 1 to 10 from the left, where each number must end.
-    for k in range(10):
-        x, y = NUMBERS_AT[9 + k]
+    children.append(picture("arrange/numbers_tracks", px, py))
+    for n, at in nb.NUMBERS_AT.items():
+        k = first.get(n)
+        if k in nb.BUTTONS:
+            children.append(place(at, f"b{k}", f"ArrangeButtonSlot{k}", px, py, **{"from": 1, "to": 1}))
+        else:
+            x, y = at
+            children += [{**p, "x": round(px + x + p.get("x", 0), 2), "y": round(py + y + p.get("y", 0), 2),
+                          "from": 1, "to": 1, "mouseEnabled": False}
+                         for p in [picture("arrange/socket")] + (piece(k) if k else [])]
+    children += rule_lines(px, py, BUTTON_RULE, None, 1)
+    # The place takes the tap anywhere on the board, so it lies on top, unseen.
+    children.append(place((0, 0), "w1", "ArrangeButtonPlace", px, py, **{"from": 1, "to": 1}))
+    children += [place(nb.NUMBERS_AT[n], f"m{n}", cell_class.get(n, "ArrangeTile"), px, py,
+                       **{"from": 2, "to": 2}) for n in range(1, 19)]
+    children += rule_lines(px, py, SLIDE_RULE, SLIDE_HELP, 2)
+    # The goal is engraved under the line as well, readable while a piece covers its socket.
+    for goal, n in enumerate(nb.LINE, start=1):
+        x, y = nb.NUMBERS_AT[n]
         children.append({**text_field(FONT_TITLE, GOAL_SIZE, mix(CREAM, DEEP, 0.35), round(px + x - CELL / 2, 2),
-                                      round(py + y + CELL / 2 + 3, 2), CELL, GOAL_SIZE + 4, str(k + 1), align="center"),
+                                      round(py + y + CELL / 2 + 3, 2), CELL, GOAL_SIZE + 4, str(goal), align="center"),
                          "from": 2, "to": 2, "mouseEnabled": False})
-    classes[NUMBERS] = {"frames": 2, "children": children}
+    classes[nb.NUMBERS] = {"frames": 2, "children": children}
     return classes
 
 

@@ -32,13 +32,13 @@ RING_COLOURS = [RED, BRASS_LIGHT, TILE_GREEN, "#5b7fb5"]
 TRACK = mix(BRASS, SOOT, 0.25)
 
 
-def board_cells(field):
-    """The peg in each cell (frame k of a cell shows peg k) that the puzzle's own table gives
+def board_cells(field, board=DOTS, empty=DOT_EMPTY):
+    """The piece in each cell (frame k of a cell shows piece k) that the puzzle's own table gives
     as `field` ("first" when the board opens, "goal" when it is solved), empty cells left out."""
     code = (ROOT / "src" / "game" / "puzzles" / "arrange_puzzle.cpp").read_text()
-    row = code[code.index(f'"{DOTS}"'):]
+    row = code[code.index(f'"{board}"'):]
     frames = [int(v) for v in re.search(rf"\.{field}\s*=\s*\{{([^}}]*)\}}", row).group(1).split(",")]
-    return {cell: frame for cell, frame in enumerate(frames, start=1) if frame != DOT_EMPTY}
+    return {cell: frame for cell, frame in enumerate(frames, start=1) if frame != empty}
 
 
 def peg_marks(frame, r):

@@ -11,6 +11,7 @@ import random
 
 import clue_marks
 import codes
+import numbers_board
 import peg_board
 
 from fit import PLATE_HOLE
@@ -612,30 +613,37 @@ def flower_box(g, w, h):
     return body
 
 
-# The buttons in the order of the panel's sockets, each with its number.
-BUTTON_ITEMS = [18, 19, 20, 15, 16, 17]
-
-
-def button_sockets(w, h):
-    x, bw = -w / 2 + 2, w - 8
-    pitch = (bw - 12) / 6
-    return [(x + 6 + (k + 0.5) * pitch, 0, pitch / 2 - 1.5) for k in range(6)]
+def numbers_mini(w, h):
+    """Where the numbers board's cells fall in its small picture: its scale and its cell middles.
+    The board spans 480 x 180 of its panel's units around its middle at (0, 40)."""
+    k = min((w - 22) / 480, (h - 22) / 180)
+    return k, {n: (x * k, (y - 40) * k) for n, (x, y) in numbers_board.NUMBERS_AT.items()}
 
 
 def tile_slider(g, w, h):
-    """The sliding-tile panel as it waits: a row of six round sockets for the six round
-    buttons, as its close-up shows them; the buttons put in lie over this as marks."""
+    """The numbers board as its close-up opens it: the board's own tiles 7 to 10 in place and a
+    round socket wherever a button will go; the buttons put in lie over this as marks."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, SOOT, rivets=False)
-    for cx, cy, r in button_sockets(w, h):
-        body.append(circle(cx, cy, r, NIGHT, stroke=BRASS_DARK, stroke_width=1.2))
-    return body
+    k, at = numbers_mini(w, h)
+    first = numbers_board.first_pieces()
+    cells = []
+    for n, (cx, cy) in at.items():
+        piece = first.get(n)
+        if piece in numbers_board.BUTTONS:
+            cells.append(circle(cx, cy, 19 * k, NIGHT, stroke=BRASS_DARK, stroke_width=1.2))
+        else:
+            cells.append(rect(cx - 18 * k, cy - 18 * k, 36 * k, 36 * k, CREAM if piece else NIGHT, rx=5 * k,
+                              stroke=BRASS_DARK if not piece else SOOT, stroke_width=1))
+    body.append(group(numbers_board.numbers_tracks(), transform=f"translate(0 {num(-40 * k)}) scale({num(k)})"))
+    return body + cells
 
 
 def button_marks(w, h):
     # A button's icon is 44 across.
-    return [(f"Symbol1copy7_575_placed{k + 1}", [(f"items/item{item}", cx, cy, 2 * r / 44)])
-            for k, (item, (cx, cy, r)) in enumerate(zip(BUTTON_ITEMS, button_sockets(w, h)))]
+    k, at = numbers_mini(w, h)
+    return [(f"Symbol1copy7_575_placed{b}", [(f"items/item{item}", *at[numbers_board.start_cell(b)], 40 * k / 44)])
+            for b, item in zip(numbers_board.BUTTONS, numbers_board.BUTTON_ITEMS)]
 
 
 def shape_box(g, w, h):

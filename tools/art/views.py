@@ -657,8 +657,8 @@ VIEWS = [
     View("f6", "Symbol174_545", "The gated passage: an arch shut by a lattice gate; the service room lies back "
          "through the arch on the left.", bg_f6, [
              Thing("m1", "Symbol80_612", 200, 150, 92, 92, s.flower_box, "a box with four flower dials"),
-             Thing("m2", "Symbol100_572", 190, 290, 100, 100, s.tile_slider, "a panel with six empty button "
-                  "sockets in a row", marks=s.button_marks),
+             Thing("m2", "Symbol100_572", 190, 290, 150, 84, s.tile_slider, "a board of sockets joined by "
+                  "lines, four number tiles on it and six round sockets empty", marks=s.button_marks),
              Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with four dials of signs"),
              Thing("m4", "asdas_563", 610, 290, 120, 76, s.handle_mechanism, "a gearbox whose handle is missing"),
          ], [Thing(None, "Symbol27_546", 400, 251, 216, 186, s.lattice_gate, "the lattice gate, shut")]),

@@ -169,7 +169,15 @@ void ArrangePuzzle::fun1(int c) {
   }
   if (to_) return;
   if (!row_.canMove(now, *from_, c)) {
-    if (Clip* out = cell(c)) answerNo(game_, *out);
+    // A piece out of reach is a change of mind, not a move: a hand that chose the wrong piece
+    // should not have to find it again to let it go.
+    if (now[static_cast<std::size_t>(c)] != row_.emptyFrame) {
+      choose(*from_, false);
+      from_ = c;
+      choose(c, true);
+    } else if (Clip* out = cell(c)) {
+      answerNo(game_, *out);
+    }
     return;
   }
   to_ = c;

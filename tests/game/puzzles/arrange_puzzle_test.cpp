@@ -172,18 +172,21 @@ TEST_F(ArrangePuzzleTest, TheSelfEntryOfM9OnlyUnchoosesIt) {
   EXPECT_FALSE(board().chosen(9)) << "an empty cell is not chosen first";
 }
 
-TEST_F(ArrangePuzzleTest, NumbersPiecesGoOnlyIntoEmptyListedCells) {
+TEST_F(ArrangePuzzleTest, NumbersPiecesGoOnlyIntoEmptyListedCellsAndAnotherPieceIsANewChoice) {
   continueWith({{"lastFrame", kF6}, {"all_btn_hitted", true}});
   open(2);
   const std::vector<int> before = board().frames();
-  for (const Move& m : {Move{2, 0}, Move{2, 4}}) {  // onto a piece; onto an empty cell not listed
-    tapCell(m.first);
-    const int refusals = harness->audio().count("refuse");
-    tapCell(m.second);
-    EXPECT_FALSE(locked()) << "no move starts";
-    EXPECT_EQ(harness->audio().count("refuse"), refusals + 1);
-    tapCell(m.first);
-  }
+  tapCell(2);
+  tapCell(5);  // m6: empty, not in m3's list
+  EXPECT_FALSE(locked()) << "no move starts";
+  EXPECT_EQ(harness->audio().count("refuse"), 1);
+  EXPECT_TRUE(board().chosen(2));
+  tapCell(0);  // a piece: on this board never a place to go
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(harness->audio().count("refuse"), 1) << "a new choice is not refused";
+  EXPECT_FALSE(board().chosen(2));
+  EXPECT_TRUE(board().chosen(0));
+  tapCell(0);
   EXPECT_EQ(board().frames(), before);
   ASSERT_NO_FATAL_FAILURE(move({2, 1}));
   EXPECT_EQ(clip(cellPath(1))->currentFrame(), 5);
