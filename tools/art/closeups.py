@@ -26,8 +26,8 @@ from typing import Callable, Optional
 import clue_marks
 import spots as s
 import views
-from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill,
-                      crab, flower, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, train_picto)
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, TULIP_PAINT, WOOD, WOOD_DARK,
+                      brass_fill, crab, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, train_picto, tulip)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
                      RED, ROOT, SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, classes_defined_elsewhere,
                      ellipse, group, line, mix, num, path, picture, polygon, rect, text_field, tiles, write_library,
@@ -295,27 +295,27 @@ def notice_clue(g):
     return body
 
 
-CLUE_NOTICE = [(-220 + 68 + k * (440 - 136) / 3 - 34, CONTENT[1] + 6 + 128, 68, 58) for k in range(4)]
+CLUE_NOTICE = [(-220 + 68 + k * (440 - 136) / 3 - 40, CONTENT[1] + 6 + 124, 80, 80) for k in range(4)]
 
 
 def flowers_clue(g):
-    """The flower tiles, lit now: six painted tiles and a blank strip under them."""
-    cols, rows, tw, th = 3, 2, 112, 84
+    """The flower tiles, lit now: six painted tiles of one tulip, all alike so that they read as
+    the panel's pattern, and a blank strip under them where the four flowers are."""
+    cols, rows, tw, th = 3, 2, 112, 72
     x, y = -cols * tw / 2, CONTENT[1] + 4
-    body = [shadow_rect(x - 8, y - 8, cols * tw + 16, rows * th + 62, 3),
-            rect(x - 8, y - 8, cols * tw + 16, rows * th + 62, brass_fill(g, y - 8, y + rows * th + 54), rx=3)]
-    petals = [RED, AMBER, mix(TILE_BLUE, CREAM, 0.4), CREAM, RED, mix(RED, AMBER, 0.5)]
+    height = rows * th + 14 + CLUE_FLOWERS[3]
+    body = [shadow_rect(x - 8, y - 8, cols * tw + 16, height, 3),
+            rect(x - 8, y - 8, cols * tw + 16, height, brass_fill(g, y - 8, y - 8 + height), rx=3)]
     for k in range(cols * rows):
         tx, ty = x + (k % cols) * tw, y + (k // cols) * th
-        body += [rect(tx + 2, ty + 2, tw - 4, th - 4, mix(CREAM, TILE_GREEN, 0.12)),
-                 line(tx + tw / 2, ty + th * 0.55, tx + tw / 2, ty + th - 8, TILE_GREEN, 4)]
-        body += flower(tx + tw / 2, ty + th * 0.42, 26, petals[k], AMBER, petals=5 + k % 2, turn=k * 12)
+        body += [rect(tx + 2, ty + 2, tw - 4, th - 4, mix(CREAM, TILE_GREEN, 0.12))]
+        body += tulip(tx + tw / 2, ty + th / 2, th - 20, TULIP_PAINT)
     bx, by, bw, bh = CLUE_FLOWERS
     body.append(rect(bx, by, bw, bh, mix(CREAM, TILE_GREEN, 0.12)))
     return body
 
 
-CLUE_FLOWERS = (-166, CONTENT[1] + 4 + 2 * 84 + 6, 332, 40)
+CLUE_FLOWERS = (-166, CONTENT[1] + 4 + 2 * 72 + 6, 332, 56)
 
 
 def lamp_light_clue(g):
@@ -604,6 +604,7 @@ RELAY_TRAY_Y = 48 + 30
 
 
 AXE_SPOT = next(t for v in views.VIEWS for t in v.spots if t.cls == "Symbol6_114")
+COVER_SPOT = next(t for v in views.VIEWS for t in v.spots if t.cls == "Symbol16_714")
 AXE_CASE_BOX = s.axe_case_box(AXE_SPOT.w, AXE_SPOT.h)
 
 
@@ -630,6 +631,18 @@ def draw_crank(g):
             line(0, 0, 0, -30, SOOT, 9, stroke_linecap="round", opacity=0.5),
             line(0, 0, 0, -30, IRON, 7, stroke_linecap="round"),
             circle(0, -30, 7, WOOD, stroke=WOOD_DARK, stroke_width=1.5)]
+
+
+def drop_tracks(plan):
+    """A front that falls off: down a little, turning, fading."""
+    return {"y": [(plan.move, 0), (plan.end, 34)], "rotation": [(plan.move, 0), (plan.end, -16)],
+            "alpha": [(plan.half, 1), (plan.end, 0)]}
+
+
+def screws_fall_too(c, plan):
+    """The screws put in go down with the cover plate."""
+    tracks = drop_tracks(plan)
+    return [], [Part(f"{c.stem}_screws", 0, tracks.pop("y"), span=(3, plan.end), **tracks)]
 
 
 def fitted_part(pic, x, y, turns, scale=1.0):
@@ -787,7 +800,8 @@ CLOSEUPS = [
                    extras=fitted_part(lambda c: "items/world/item28", *GEAR_SHAFT, 1.5, scale=0.44)),
            [Pick("sk1", 29, 0, 6)]),
     solved("Symbol16_714", (-208.2, -44.45), "Symbol16_714_panel", "Cover plate", 17,
-           Opening("drop", "the cover plate falls away from the wall, showing the recess behind it", face=STEEL),
+           Opening("drop", "the cover plate falls away from the wall with its four screws, showing the recess "
+                   "behind it", face=STEEL, extras=screws_fall_too),
            [Pick("pt", 4, 0, 2)], panel_draw=cover_panel,
            panel_parts=lambda c: [(cls, f"screw{k + 1}", at) for k, (cls, at) in
                                   enumerate(zip(SCREW_PLACES, screw_corners()))]),
@@ -908,8 +922,7 @@ def solved_parts(c):
         front.tracks["x"] = then(front.tracks["x"], [(plan.move, 0), (plan.end, -bw * 0.9)])
         front.tracks["alpha"] = [(plan.move, 1), (plan.end, 0)]
     elif o.style == "drop":
-        front.tracks.update({"y": [(plan.move, 0), (plan.end, 34)], "rotation": [(plan.move, 0), (plan.end, -16)],
-                             "alpha": [(plan.half, 1), (plan.end, 0)]})
+        front.tracks.update(drop_tracks(plan))
     return under + carcass + glow + ghosts + inside + [front] + mark_parts(c, front, c.last) + over + takes
 
 
@@ -1030,6 +1043,8 @@ EXTRA_PICTURES = {
     "Symbol6_114": [("strip", lambda g: s.axe_cabinet(g, AXE_SPOT.w, AXE_SPOT.h, case=False),
                      (-AXE_SPOT.w / 2, -AXE_SPOT.h / 2, AXE_SPOT.w, AXE_SPOT.h))],
     "asdas_563": [("crank", draw_crank, (-10, -40, 20, 48))],
+    "Symbol16_714": [("screws", lambda g: s.cover_screws_in(g, COVER_SPOT.w, COVER_SPOT.h),
+                      (-COVER_SPOT.w / 2, -COVER_SPOT.h / 2, COVER_SPOT.w, COVER_SPOT.h))],
 }
 
 

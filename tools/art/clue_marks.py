@@ -9,9 +9,9 @@ its board. Everything reads from codes.py.
 import math
 
 import codes
-from fixtures import arrow_mark, flower, shape_mark
-from palette import (AMBER, BRASS_DARK, CREAM, NIGHT, RED, SOOT, TILE_GREEN, circle, hour_marks, line, mix, num, path,
-                     polygon, rect, star)
+from fixtures import ENAMEL_RED, arrow_mark, rose_points, shape_mark
+from palette import (AMBER, BRASS_DARK, CREAM, DEEP, NIGHT, RED, SOOT, TILE_GREEN, circle, ellipse, hour_marks, line,
+                     mix, num, path, polygon, rect, star)
 
 INK = NIGHT
 PAINT = CREAM
@@ -60,19 +60,41 @@ def pips(n, cx, cy, half, draw_pip):
     return out
 
 
-def clock_hand(hour, cx, cy, r, ink=INK):
-    """A clock face with its twelve marks and one hand on the hour."""
+# The ticket machine's clocks, on its dials and on the notice that gives their times, have a look
+# of their own: a dark face in a red enamel rim, cream marks and an amber hand. The station's other
+# dials of twelve steps (the compass, the number dials) are cream in brass, so the notice's
+# clocks send a player to this machine alone.
+CLOCK_RIM = ENAMEL_RED
+CLOCK_FACE = DEEP
+CLOCK_HAND = AMBER
+# Dials whose clue draws a rim of its own colour wear that rim, in the view and close; the others
+# a brass one.
+DIAL_RIMS = {"clock": CLOCK_RIM}
+
+
+def clock_hand(hour, cx, cy, r):
+    """A ticket clock's face of radius r: twelve marks and one hand on the hour."""
     a = math.radians(hour % 12 * 30)
-    marks = hour_marks(cx, cy, r * 0.68, r * 0.8, r * 0.92)
-    return [circle(cx, cy, r, CREAM, stroke=ink, stroke_width=max(1.5, r * 0.06)),
-            path(marks, "none", stroke=ink, stroke_width=max(1.5, r * 0.07), stroke_linecap="round"),
-            line(cx, cy, cx + math.sin(a) * r * 0.66, cy - math.cos(a) * r * 0.66, RED, max(2.5, r * 0.14),
-                 stroke_linecap="round"),
-            circle(cx, cy, max(2.0, r * 0.1), ink)]
+    along, across = (math.sin(a), -math.cos(a)), (math.cos(a), math.sin(a))
+
+    def at(u, v):
+        return cx + along[0] * u * r + across[0] * v * r, cy + along[1] * u * r + across[1] * v * r
+    marks = hour_marks(cx, cy, r * 0.62, r * 0.74, r * 0.88)
+    return [circle(cx, cy, r, CLOCK_FACE),
+            path(marks, "none", stroke=CREAM, stroke_width=max(1.2, r * 0.08), stroke_linecap="round"),
+            polygon([at(-0.2, -0.07), at(0.42, -0.08), at(0.4, -0.2), at(0.74, 0), at(0.4, 0.2), at(0.42, 0.08),
+                     at(-0.2, 0.07)], CLOCK_HAND),
+            circle(cx, cy, max(1.5, r * 0.13), CLOCK_HAND)]
+
+
+def clock_rim(cx, cy, r, width):
+    """The enamel rim round a ticket clock whose face has radius r."""
+    return [circle(cx, cy, r + width / 2, "none", stroke=CLOCK_RIM, stroke_width=width)]
 
 
 def needle_rose(n, cx, cy, r):
-    """The compass rose: twelve ticks, the top one long, and the needle on number n."""
+    """The compass rose as the direction dial draws it, its four pale points between twelve ticks
+    (the top one long), and the needle on number n."""
     a = math.radians(n % 12 * 30)
     ticks = []
     for k in range(12):
@@ -83,19 +105,27 @@ def needle_rose(n, cx, cy, r):
     tip = (cx + math.sin(a) * r * 0.7, cy - math.cos(a) * r * 0.7)
     tail = (cx - math.sin(a) * r * 0.3, cy + math.cos(a) * r * 0.3)
     side = (math.cos(a) * r * 0.1, math.sin(a) * r * 0.1)
-    return [path("".join(ticks), "none", stroke=INK, stroke_width=2, stroke_linecap="round"),
-            polygon([tip, (cx + side[0], cy + side[1]), tail, (cx - side[0], cy - side[1])], RED,
-                    stroke=mix(RED, SOOT, 0.4), stroke_width=1.5),
-            circle(cx, cy, r * 0.08, BRASS_DARK)]
+    return rose_points(cx, cy, r) + [
+        path("".join(ticks), "none", stroke=INK, stroke_width=2, stroke_linecap="round"),
+        polygon([tip, (cx + side[0], cy + side[1]), tail, (cx - side[0], cy - side[1])], RED, stroke=mix(RED, SOOT, 0.4),
+                stroke_width=1.5),
+        circle(cx, cy, r * 0.08, BRASS_DARK)]
 
 
 def flower_face(petals, colour, cx, cy, r):
-    """A flower dial's face: k petals round an amber heart, so the count reads without the colour;
-    each petal is edged dark so a pale one shows on a pale face."""
-    edge = mix(colour, SOOT, 0.55)
-    return flower(cx, cy - r * 0.02, r * 1.1, edge, edge, petals=petals) + flower(cx, cy, r, colour, AMBER,
-                                                                                 petals=petals) + \
-        [circle(cx, cy, r * 0.3, AMBER, stroke=mix(AMBER, SOOT, 0.4), stroke_width=1.5)]
+    """A flower dial's face: k petals round an amber heart. The petals stand apart, narrower the
+    more there are, so they can be counted even small; each is edged dark so a pale one shows
+    on a pale face."""
+    edge = mix(colour, SOOT, 0.5)
+    half_w = r * min(0.3, 0.58 * math.sin(math.pi / max(2, petals)) * 0.72)
+    out = []
+    for k in range(petals):
+        turn = k * 360 / petals
+        a = math.radians(turn)
+        px, py = cx + math.sin(a) * r * 0.58, cy - math.cos(a) * r * 0.58
+        out.append(ellipse(px, py, half_w, r * 0.4, colour, stroke=edge, stroke_width=max(1.0, r * 0.06),
+                           transform=f"rotate({num(turn)} {num(px)} {num(py)})"))
+    return out + [circle(cx, cy, r * 0.24, AMBER, stroke=mix(AMBER, SOOT, 0.4), stroke_width=max(1.0, r * 0.05))]
 
 
 def arrow(name, cx, cy, r, fill):
@@ -182,10 +212,14 @@ def poster_shells(g, area):
 
 
 def notice_clocks(g, areas):
-    """Under each sign of the enamel notice a clock, one for each of the ticket machine's dials."""
+    """Under each train of the enamel notice its clock, as the ticket machine's dials show it,
+    one for each dial."""
     out = []
     for k, ((x, y, w, h), hour) in enumerate(zip(areas, codes.solution_faces("Symbol186_330")), start=1):
-        out += codes.marked("Symbol186_330", k, hour, clock_hand(hour, x + w / 2, y + h / 2, min(w, h) / 2 - 4))
+        rim = 5
+        r = min(w, h) / 2 - 3 - rim
+        cx, cy = x + w / 2, y + h / 2
+        out += codes.marked("Symbol186_330", k, hour, clock_rim(cx, cy, r, rim) + clock_hand(hour, cx, cy, r))
     return out
 
 

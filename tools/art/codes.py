@@ -39,9 +39,10 @@ FACES = {
     "arrows": ["up", "up-right", "right", "down-right", "down", "down-left", "left", "up-left"],
     "shapes": ["circle", "triangle", "square", "pentagon", "star", "hexagon", "heart", "cross"],
     "roman": ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"],
-    # frame k shows a flower of k petals in its own colour: the count reads without the colour
+    # frame k shows a flower of k petals in its own colour, no two of a like hue: the count reads
+    # without the colour, and the colour without the count
     "flowers": [(k, colour) for k, colour in enumerate(
-        ["#8a9a5b", "#e8e0c8", "#d98ab0", "#5b7fb5", "#9b6fc0", "#f2c14e", "#c4453a", "#e07b39"], start=1)],
+        ["#8a9a5b", "#e8e0c8", "#d98ab0", "#5b7fb5", "#9b6fc0", "#f2c14e", "#c4453a", "#2f9c95"], start=1)],
 }
 
 # The twelve dial locks: the face kind of their dials and where the player reads the code; the

@@ -266,12 +266,19 @@ def direction_rose(g, r):
         a = math.radians(n * 30)
         body.append(line(math.sin(a) * (r - 4 * k), -math.cos(a) * (r - 4 * k), math.sin(a) * (r - 14 * k),
                          -math.cos(a) * (r - 14 * k), NIGHT, 3 * k))
+    return body + rose_points(0, 0, r)
+
+
+def rose_points(cx, cy, r):
+    """The four pale points of the direction dial's rose, r the rose's radius: the compass lock's
+    dials show them too, so they read as that dial's."""
+    out = []
     for n in range(4):
         a = math.radians(n * 90 + 45)
-        body.append(polygon([(0, 0), (math.sin(a - 0.2) * 40 * k, -math.cos(a - 0.2) * 40 * k),
-                             (math.sin(a) * 58 * k, -math.cos(a) * 58 * k),
-                             (math.sin(a + 0.2) * 40 * k, -math.cos(a + 0.2) * 40 * k)], mix(CREAM, TILE_BLUE, 0.25)))
-    return body
+        out.append(polygon([(cx, cy)] + [(cx + math.sin(a + d) * r * f, cy - math.cos(a + d) * r * f)
+                                         for d, f in ((-0.2, 40 / 96), (0, 58 / 96), (0.2, 40 / 96))],
+                           mix(CREAM, TILE_BLUE, 0.25)))
+    return out
 
 
 def padlock(g, cx, cy, s):
@@ -341,15 +348,24 @@ def crab(cx, cy, s):
     return out
 
 
-def flower(cx, cy, r, petal, centre=AMBER, petals=6, turn=0):
-    out = []
-    for k in range(petals):
-        a = math.radians(turn + k * 360 / petals)
-        out.append(ellipse(cx + math.sin(a) * r * 0.55, cy - math.cos(a) * r * 0.55, r * 0.36, r * 0.5, petal,
-                           transform=f"rotate({num(turn + k * 360 / petals)} "
-                                     f"{num(cx + math.sin(a) * r * 0.55)} {num(cy - math.cos(a) * r * 0.55)})"))
-    out.append(circle(cx, cy, r * 0.3, centre))
-    return out
+# The ink the flower panel's art tiles are painted in, far from every colour of the flower code.
+TULIP_PAINT = mix(TILE_BLUE, SOOT, 0.1)
+
+
+def tulip(cx, cy, h, colour):
+    """A tulip painted side on in one colour, h tall from its cup to its stem's foot, as on an art
+    tile: a cup and two leaves, no petals to count."""
+    s = h / 10
+    t = cy - 5 * s
+
+    def pt(dx, dy):
+        return f"{num(cx + dx * s)} {num(t + dy * s)}"
+    cup = f"M{pt(-2.1, 0.4)}L{pt(-1, 1.6)}L{pt(0, 0)}L{pt(1, 1.6)}L{pt(2.1, 0.4)}Q{pt(2.4, 4)} {pt(0, 4.2)}" \
+          f"Q{pt(-2.4, 4)} {pt(-2.1, 0.4)}Z"
+    leaves = f"M{pt(0, 9.4)}Q{pt(-2.8, 8.2)} {pt(-2.6, 5.6)}Q{pt(-0.6, 6.6)} {pt(0, 9.4)}Z" \
+             f"M{pt(0, 9.6)}Q{pt(2.4, 8.8)} {pt(2.4, 6.8)}Q{pt(0.6, 7.4)} {pt(0, 9.6)}Z"
+    return [line(cx, t + 4 * s, cx, t + 10 * s, colour, max(1.0, s * 0.45), stroke_linecap="round"),
+            path(cup, colour), path(leaves, colour)]
 
 
 def shape_mark(kind, cx, cy, r, fill):

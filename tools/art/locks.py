@@ -50,7 +50,8 @@ def face_body(kind, k):
     if kind == "pips":
         return cm.pips(value, 0, 0, r * 0.42, lambda x, y: [circle(x, y, r * 0.13, INK)])
     if kind == "clock":
-        return cm.clock_hand(value, 0, 0, r * 0.86)
+        # The whole face, dark to the rim: the clue draws it so.
+        return cm.clock_hand(value, 0, 0, r)
     if kind == "needle":
         return cm.needle_rose(value, 0, 0, r)
     if kind == "arrows":
@@ -58,7 +59,7 @@ def face_body(kind, k):
     if kind == "shapes":
         return cm.sign(value, 0, 0, r * 0.5, INK)
     if kind == "flowers":
-        return cm.flower_face(*value, 0, 0, r * 0.78)
+        return cm.flower_face(*value, 0, 0, r * 0.9)
     raise ValueError(kind)
 
 
@@ -69,17 +70,25 @@ def face_pictures(kind):
                   [group(face_body(kind, k), data_face=codes.face_key(codes.FACES[kind][k - 1]))])
 
 
-def draw_dial_bezel(g, r):
-    """A dial: a brass ring round a cream face, a red mark at the top where it reads."""
-    body = [circle(SHADOW_DX, SHADOW_DY, r + 4, SOOT, opacity=0.5),
-            circle(0, 0, r + 4, brass_fill(g, -r - 4, r + 4), stroke=BRASS_DARK, stroke_width=2),
-            circle(0, 0, r * 0.86, CREAM, stroke=mix(BRASS_DARK, SOOT, 0.3), stroke_width=2),
-            circle(-r * 0.3, -r * 0.34, r * 0.24, "#ffffff", opacity=0.1)]
+def draw_dial_bezel(g, r, rim=None):
+    """A dial: a brass ring (or an enamel one of the colour `rim`) round a cream face, a mark at
+    the top where it reads."""
+    ring = [circle(0, 0, r + 4, rim, stroke=mix(rim, SOOT, 0.45), stroke_width=2)] if rim else \
+        [circle(0, 0, r + 4, brass_fill(g, -r - 4, r + 4), stroke=BRASS_DARK, stroke_width=2)]
+    body = [circle(SHADOW_DX, SHADOW_DY, r + 4, SOOT, opacity=0.5)] + ring + [
+        circle(0, 0, r * 0.86, CREAM, stroke=mix(rim or BRASS_DARK, SOOT, 0.3), stroke_width=2),
+        circle(-r * 0.3, -r * 0.34, r * 0.24, "#ffffff", opacity=0.1)]
     for k in range(16):
         a = math.radians(k * 22.5 + 11.25)
-        body.append(circle(math.sin(a) * (r + 0.5), -math.cos(a) * (r + 0.5), 2, BRASS_DARK, opacity=0.6))
-    body.append(polygon([(-7, -r - 9), (7, -r - 9), (0, -r + 1)], RED, stroke=mix(RED, SOOT, 0.4), stroke_width=1))
+        body.append(circle(math.sin(a) * (r + 0.5), -math.cos(a) * (r + 0.5), 2, CREAM if rim else BRASS_DARK,
+                           opacity=0.6))
+    mark = CREAM if rim else RED
+    body.append(polygon([(-7, -r - 9), (7, -r - 9), (0, -r + 1)], mark, stroke=mix(mark, SOOT, 0.4), stroke_width=1))
     return body
+
+
+def bezel_name(kind, r):
+    return f"locks/dials/bezel_{num(r)}" + (f"_{kind}" if kind in cm.DIAL_RIMS else "")
 
 
 def dial_radius(n):
@@ -94,7 +103,7 @@ def dial_pitch(n):
 def dial_class(lock, r):
     kind = codes.DIAL_LOCKS[lock]["faces"]
     faces = codes.FACES[kind]
-    children = [picture(f"locks/dials/bezel_{num(r)}")]
+    children = [picture(bezel_name(kind, r))]
     inner = r * 0.86
     if kind == "needle":
         inner = r * 0.62
@@ -551,16 +560,16 @@ def main():
     for kind in codes.FACES:
         if kind not in TEXT_KINDS:
             face_pictures(kind)
-    bezels = set()
+    bezels = {}
     for lock in codes.DIAL_LOCKS:
         panel, r = dial_lock(lock)
         classes[lock] = panel
         classes[f"{lock}_dial"] = dial_class(lock, r)
-        bezels.add(r)
-    for r in sorted(bezels):
+        kind = codes.DIAL_LOCKS[lock]["faces"]
+        bezels[bezel_name(kind, r)] = (r, cm.DIAL_RIMS.get(kind))
+    for name, (r, rim) in sorted(bezels.items()):
         g = Gradients()
-        write_svg(f"locks/dials/bezel_{num(r)}", (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24),
-                  draw_dial_bezel(g, r), g)
+        write_svg(name, (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24), draw_dial_bezel(g, r, rim), g)
     classes.update(sequence_panels())
     # Every key has a lit frame: the keys that stay lit for the entry, and a moment's light on a press.
     for button in codes.COLOUR_BUTTONS.values():

@@ -29,10 +29,10 @@ from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TIT
 OUT = "places"
 SEAT_DASH = "7 6"
 GHOST_ALPHA = 0.45
-# A screw's ghost hangs faint just above its hole, its tip at the rim: over the hole, or any
-# stronger, and the hole reads as screwed already.
-SCREW_GHOST_ALPHA = 0.25
-SCREW_GHOST_AT = (0, -32)
+# A screw's ghost stands side on over its hole, as the screws look in the bar, its point just in
+# the hole: a screw going in. Seen end on, a head over a shaft, it read as a screwdriver.
+SCREW_GHOST_ALPHA = 0.5
+SCREW_GHOST_AT = (0, -4)
 # The rod's ghost sits behind the vent's bars: at the common strength it reads as a rod already
 # lying in the shaft, waiting to be hooked out.
 ROD_GHOST_ALPHA = 0.22
@@ -546,6 +546,16 @@ def screw_seated(g):
         screw(0, 0, 13)
 
 
+def screw_going_in(g):
+    """One steel screw side on, pointing down, its point at the origin."""
+    return [path("M-4.5 -34H4.5V-9L0 0L-4.5 -9Z", STEEL, stroke=STEEL_DARK, stroke_width=1.2),
+            path("M-4.5 -30L4.5 -27M-4.5 -24L4.5 -21M-4.5 -18L4.5 -15M-4 -12L4 -9", "none", stroke=STEEL_DARK,
+                 stroke_width=1.5),
+            path("M-12 -34C-12 -43 -6 -46 0 -46C6 -46 12 -43 12 -34Z", mix(STEEL, CREAM, 0.3), stroke=STEEL_DARK,
+                 stroke_width=1.5),
+            rect(-1.5, -46, 3, 7, STEEL_DARK)]
+
+
 def loose_screw(g):
     a = math.radians(30)
     return [path("M-3 8L3 8L2 40L0 46L-2 40Z", STEEL, stroke=STEEL_DARK, stroke_width=1),
@@ -869,8 +879,9 @@ def screw_places(classes, ring):
     g = Gradients()
     hole = svg("screw_hole", (-28, -28, 56, 56), cu.draw_screw_place(g), g)
     loose = draw("screw_loose", (-16, -16, 32, 64), loose_screw)
+    going_in = draw("screw_going_in", (-14, -48, 28, 50), screw_going_in)
     wait = area(classes, "ScrewPlaceWait", [child(hole), child(ring[30]),
-                                            child(loose, *SCREW_GHOST_AT, alpha=SCREW_GHOST_ALPHA)])
+                                            child(going_in, *SCREW_GHOST_AT, alpha=SCREW_GHOST_ALPHA)])
     for cls, result, stop in (("Symbol101copy2_718", 16, 17), ("wefdew_720", 18, 19), ("qqwadawsd_721", 16, 17),
                               ("ADXASDAAFASD_722", 15, 16)):
         children = [child(wait, name="w1", clip=True, span=(1, 1)),

@@ -16,10 +16,10 @@ import peg_board
 
 from fit import PLATE_HOLE
 
-from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
-                      arrow_mark, brass_fill, crab, dial, direction_rose, drums, flower, glint, hazard_band,
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, TULIP_PAINT, WOOD, WOOD_DARK,
+                      arrow_mark, brass_fill, crab, dial, direction_rose, drums, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
-                      shadow_rect, shape_mark, train_picto)
+                      shadow_rect, shape_mark, train_picto, tulip)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
                      TILE_GREEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
 
@@ -50,8 +50,7 @@ def wall_marks(cls, flat=None, warp=None):
 # What a dial shows before it is first turned, small, by the kind of its faces.
 FIRST_FACE = {
     "pips": lambda cx, cy, r: [circle(cx, cy, max(0.9, r * 0.2), NIGHT)],
-    "clock": lambda cx, cy, r: [line(cx, cy, cx + r * 0.33, cy - r * 0.57, RED, max(1.2, r * 0.22),
-                                     stroke_linecap="round")],
+    "clock": lambda cx, cy, r: clue_marks.clock_hand(codes.FACES["clock"][0], cx, cy, r),
     "arrows": lambda cx, cy, r: arrow_mark(cx, cy, r * 0.6, 0, NIGHT),
     "numbers": lambda cx, cy, r: clue_marks.painted_number("1", cx, cy, r * 1.1, NIGHT, width=r * 0.24),
     "flowers": lambda cx, cy, r: clue_marks.flower_face(*codes.FACES["flowers"][0], cx, cy, r * 0.85),
@@ -61,11 +60,13 @@ FIRST_FACE = {
 def dial_row(g, cx, cy, n, r, pitch, lock, face=CREAM):
     """n small combination dials side by side, each showing the face `lock` starts on, as its
     panel shows them close."""
-    mark = FIRST_FACE[codes.DIAL_LOCKS[lock]["faces"]]
+    kind = codes.DIAL_LOCKS[lock]["faces"]
+    mark = FIRST_FACE[kind]
+    rim = clue_marks.DIAL_RIMS.get(kind) or brass_fill(g, cy - r, cy + r)
     out = []
     for k in range(n):
         dx = cx + (k - (n - 1) / 2) * pitch
-        out += [circle(dx + 1, cy + 1.5, r + 1, SOOT, opacity=0.5), circle(dx, cy, r, brass_fill(g, cy - r, cy + r)),
+        out += [circle(dx + 1, cy + 1.5, r + 1, SOOT, opacity=0.5), circle(dx, cy, r, rim),
                 circle(dx, cy, r * 0.74, face)] + mark(dx, cy, r * 0.74)
     return out
 
@@ -880,36 +881,53 @@ def broken_lamp(g, w, h):
 
 
 def flower_tiles(g, w, h):
-    """A panel of painted art tiles, a flower on each, gone dim in the dark room."""
+    """A panel of painted art tiles, the same tulip on each, gone dim in the dark room."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     dim = 0.45
     body = [shadow_rect(x, y, bw, bh, 2), rect(x, y, bw, bh, mix(BRASS_DARK, SOOT, dim * 0.6), rx=2)]
     cols, rows = 3, 2
     cw, ch = (bw - 8) / cols, (bh - 8) / rows
-    petals = [RED, AMBER, mix(TILE_BLUE, CREAM, 0.4), CREAM, RED, mix(RED, AMBER, 0.5)]
     for k in range(cols * rows):
         tx, ty = x + 4 + (k % cols) * cw, y + 4 + (k // cols) * ch
         body.append(rect(tx + 1, ty + 1, cw - 2, ch - 2, mix(CREAM, SOOT, dim)))
-        body += [line(tx + cw / 2, ty + ch * 0.55, tx + cw / 2, ty + ch - 4, mix(TILE_GREEN, SOOT, dim), 2)]
-        body += flower(tx + cw / 2, ty + ch * 0.42, min(cw, ch) * 0.3, mix(petals[k], SOOT, dim),
-                       mix(AMBER, SOOT, dim), petals=5 + k % 2, turn=k * 12)
+        body += tulip(tx + cw / 2, ty + ch / 2, ch * 0.7, mix(TULIP_PAINT, SOOT, dim))
     return body
+
+
+def cover_plate(w, h):
+    """Where the cover plate lies in its picture (x, y, width, height, before its tilt), and its
+    four screw holes."""
+    bw, bh = w - 14, h - 16
+    x, y = -bw / 2 - 2, -bh / 2 - 3
+    holes = [(x + 10, y + 10), (x + bw - 10, y + 10), (x + 10, y + bh - 10), (x + bw - 10, y + bh - 10)]
+    return (x, y, bw, bh), holes
+
+
+def tilted_cover(box, shapes):
+    x, y, bw, bh = box
+    return group(shapes, transform=f"rotate(6 {num(x + bw / 2)} {num(y + bh / 2)})")
 
 
 def screw_cover(g, w, h):
     """A cover plate sitting loose and askew over the dark opening it should close: its four screws
     are gone, and the four empty holes wait for them."""
-    bw, bh = w - 14, h - 16
-    x, y = -bw / 2 - 2, -bh / 2 - 3
+    (x, y, bw, bh), holes = cover_plate(w, h)
     opening = rect(x - 2, y - 2, bw + 4, bh + 4, NIGHT, rx=2, stroke=mix(STEEL_DARK, SOOT, 0.3), stroke_width=1.5)
     plate = [shadow_rect(x, y, bw, bh, 3), rect(x, y, bw, bh, shade_fill(g, STEEL, y, y + bh), rx=3,
                                                 stroke=STEEL_DARK, stroke_width=2),
              rect(x + 6, y + 6, bw - 12, 4, CREAM, opacity=0.25)]
-    for cx, cy in ((x + 10, y + 10), (x + bw - 10, y + 10), (x + 10, y + bh - 10), (x + bw - 10, y + bh - 10)):
+    for cx, cy in holes:
         plate += screw_hole(cx, cy, 4)
     plate += [rect(x + bw / 2 - 13, y + bh / 2 - 5, 26, 10, STEEL_DARK, rx=2),
               line(x + bw / 2 - 9, y + bh / 2, x + bw / 2 + 9, y + bh / 2, AMBER, 1.5)]
-    return [opening, group(plate, transform=f"rotate(6 {num(x + bw / 2)} {num(y + bh / 2)})")]
+    return [opening, tilted_cover((x, y, bw, bh), plate)]
+
+
+def cover_screws_in(g, w, h):
+    """The four screws the player drove into the cover plate, as its close-up seats them, over the
+    plate's picture: the plate falls with them."""
+    box, holes = cover_plate(w, h)
+    return [tilted_cover(box, [s for cx, cy in holes for s in screw(cx, cy, 4.5)])]
 
 
 def cylinder_sockets(w, h):
