@@ -7,7 +7,7 @@ output. The pixel tests of the code judge the drawn shapes, so every area here i
 """
 
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, UNSEEN, Gradients,
-                     circle, mix, path, picture, rect, write_library, write_svg)
+                     circle, mix, num, path, picture, rect, write_library, write_svg)
 
 STEEL = "#8c98a4"
 STEEL_DARK = mix(STEEL, SOOT, 0.45)
@@ -16,11 +16,13 @@ IRON = mix(STEEL, SOOT, 0.6)
 # --- the two-part tray ------------------------------------------------------------------------
 # The two halves of a round stopper lie loose on a tray beside the round socket `ff` they fill;
 # the pickups lie on the tray too. It is a thing to tidy, not a clue: both halves are the same
-# steel, so no colour reads as a code.
+# steel, so no colour reads as a code. A half kept on the socket settles with its origin on the
+# socket's, and each is drawn round the middle of the whole stopper, `m1` above it and `m2` below:
+# set in, the two make the disc, and neither can lie on the other.
 TRAY_W, TRAY_H = 240, 130
 SOCKET = (-40, -22)          # the socket's centre on the tray
 SOCKET_R = 26
-PART_AT = [(-90, 36), (-40, 36)]  # m1, m2 at rest
+PART_AT = [(-90, 48), (-40, 27)]  # m1, m2 at rest, both on the tray's floor
 PICKUPS = [("pt", "ItemPickup02", 40, 34), ("pt1", "ItemPickup04", 88, 34)]
 
 
@@ -41,13 +43,23 @@ def socket():
             circle(0, 0, SOCKET_R - 7, "none", stroke=mix(NIGHT, CREAM, 0.12), stroke_width=1.5)]
 
 
-def stopper_half():
-    """One half of the round stopper, flat side down, its cut edge drawn so the pair reads as one disc."""
-    r = SOCKET_R - 8
-    arc = f"M{-r} 10A{r} {r} 0 0 1 {r} 10Z"
-    return [path(arc, STEEL, stroke=SOOT, stroke_width=2),
-            path(f"M{-r + 5} 6A{r - 5} {r - 5} 0 0 1 {r - 5} 6", "none", stroke=mix(STEEL, CREAM, 0.5), stroke_width=2),
-            rect(-r, 8, 2 * r, 4, STEEL_DARK), rect(-4, -2, 8, 8, IRON, rx=2)]
+STOPPER_R = SOCKET_R - 8
+
+
+def stopper_half(top):
+    """One half of the round stopper along the stopper's middle line: the top half domed above it,
+    the bottom half below, each a hair off the line, so that the two set in touch and never
+    overlap."""
+    r, side = STOPPER_R, -1 if top else 1
+    sweep = 1 if top else 0
+    e = side * 1.5
+
+    def y(v):
+        return num(e + side * v)
+    return [path(f"M{-r} {y(0)}A{r} {r} 0 0 {sweep} {r} {y(0)}Z", STEEL, stroke=SOOT, stroke_width=2),
+            path(f"M{-r + 5} {y(4)}A{r - 5} {r - 5} 0 0 {sweep} {r - 5} {y(4)}", "none",
+                 stroke=mix(STEEL, CREAM, 0.5), stroke_width=2),
+            rect(-r, e + min(0, side * 4), 2 * r, 4, STEEL_DARK), rect(-4, e + side * r * 0.55 - 4, 8, 8, IRON, rx=2)]
 
 
 # --- the sliding gate -------------------------------------------------------------------------
@@ -146,7 +158,9 @@ def main():
     g, body = tray()
     write_svg("fit/tray", (-TRAY_W / 2, -TRAY_H / 2, TRAY_W + 4, TRAY_H + 6), body, g)
     write_svg("fit/socket", (-28, -28, 56, 56), socket())
-    write_svg("fit/stopper_half", (-18, -16, 36, 32), stopper_half())
+    r = STOPPER_R
+    write_svg("fit/stopper_top", (-r - 2, -r - 4, 2 * r + 4, r + 4), stopper_half(True))
+    write_svg("fit/stopper_bottom", (-r - 2, 0, 2 * r + 4, r + 4), stopper_half(False))
     g, body = leaf()
     write_svg("fit/leaf", (-GATE / 2, -GATE / 2, GATE, GATE), body, g)
     write_svg("fit/handle", (-11, -27, 22, 54), handle())
@@ -166,8 +180,8 @@ def main():
             *[{"name": f"m{k + 1}", "clip": f"FitWedge{k + 1}", "x": x, "y": y} for k, (x, y) in enumerate(PART_AT)],
         ]},
         "FitSocket": {"frames": 1, "children": [picture("fit/socket")]},
-        "FitWedge1": {"frames": 1, "children": [picture("fit/stopper_half")]},
-        "FitWedge2": {"frames": 1, "children": [picture("fit/stopper_half")]},
+        "FitWedge1": {"frames": 1, "children": [picture("fit/stopper_top")]},
+        "FitWedge2": {"frames": 1, "children": [picture("fit/stopper_bottom")]},
         "Symbol245_647": {"frames": 1, "children": [
             {"name": "ff", "clip": "FitOpenGate", "visible": False, "mouseEnabled": False, "mouseChildren": False},
             {"name": "gg", "clip": "FitMarkOpen", "x": sum(OPEN_MARK) / 2, "y": 0},

@@ -476,30 +476,38 @@ BOX_SCALE = 1.1
 
 
 def paper_clue_box():
-    """Paper 5: the junction box's sixteen keys, the way through them drawn from its start."""
+    """Paper 5: the junction box's sixteen keys, the way through them drawn from its start, and
+    each key on the way numbered with its step, as large as the key lets it be."""
     def at(name):
         x, y = BOX_GRID[name]
         return 10 + x * BOX_SCALE, (y - 6) * BOX_SCALE
 
-    body, texts = [], []
     step = {name: k for k, name in enumerate(BOX_PATH, start=1)}
-    for name, place in BOX_GRID.items():
-        x, y = at(name)
-        key = rect(x - 22, y - 18, 44, 36, "none", rx=6, stroke=FAINT_INK, stroke_width=2.5)
-        body += code_marked("Symbol198_463", step[name], place_face(*place), [key]) if name in step else [key]
     pts = [at(n) for n in BOX_PATH]
+    # The way runs under the keys it passes through, so their numbers stand clear of it.
     d = "M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts)
-    body.append(path(d, "none", stroke=RED, stroke_width=5, stroke_linecap="round", stroke_linejoin="round"))
+    body = [path(d, "none", stroke=RED, stroke_width=5, stroke_linecap="round", stroke_linejoin="round")]
     (x1, y1), (x2, y2) = pts[-2], pts[-1]
     ux, uy = (x2 - x1) / math.hypot(x2 - x1, y2 - y1), (y2 - y1) / math.hypot(x2 - x1, y2 - y1)
-    tip = (x2 - ux * 8, y2 - uy * 8)
-    body.append(polygon([(tip[0] + ux * 12, tip[1] + uy * 12), (tip[0] - uy * 11, tip[1] + ux * 11),
-                         (tip[0] + uy * 11, tip[1] - ux * 11)], RED))
-    sx, sy = pts[0]
-    body += [circle(sx, sy, 12, RED), circle(sx, sy, 5, PAPER)]
-    for k, (x, y) in enumerate(pts, start=1):
-        texts.append(centred_text(str(k), x + 27, y - 20, 13, INK, width=22, font=FONT_LABEL))
+    tip = (x2 - ux * (BOX_KEY[1] / 2 + 1), y2 - uy * (BOX_KEY[1] / 2 + 1))
+    body.append(polygon([tip, (tip[0] - ux * 14 - uy * 10, tip[1] - uy * 14 + ux * 10),
+                         (tip[0] - ux * 14 + uy * 10, tip[1] - uy * 14 - ux * 10)], RED))
+    texts = []
+    w, h = BOX_KEY
+    for name, place in BOX_GRID.items():
+        x, y = at(name)
+        if name in step:
+            start = step[name] == 1
+            key = rect(x - w / 2, y - h / 2, w, h, mix(PAPER, AMBER, 0.3), rx=6, stroke=RED if start else INK,
+                       stroke_width=4 if start else 2.5)
+            body += code_marked("Symbol198_463", step[name], place_face(*place), [key])
+            texts.append(centred_text(str(step[name]), x, y, 24, INK, width=w))
+        else:
+            body.append(rect(x - w / 2, y - h / 2, w, h, "none", rx=6, stroke=FAINT_INK, stroke_width=2.5))
     return body, texts
+
+
+BOX_KEY = (44, 36)
 
 
 # The block letters of paper 6, drawn as strokes so they open out with the sheet.

@@ -187,6 +187,10 @@ void FitPuzzle::on_ups() {
     endDrag();
     return;
   }
+  // A part kept settles into the target: the tray's halves are drawn round the middle of the
+  // stopper they make, so each fills its own half of the socket and cannot lie on the other.
+  part.x = target->x;
+  part.y = target->y;
   dclip_->vx = part.x;
   dclip_->vy = part.y;
   MyVar& v = game_.vars;

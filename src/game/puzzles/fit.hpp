@@ -14,8 +14,9 @@ class Game;
 
 // What a drop on the target leads to.
 enum class FitOutcome {
-  // The part stays where it was dropped; the board remembers a full board across visits.
-  KeepWhereDropped,
+  // The part settles on the target, its origin on the target's; the board remembers a full
+  // board across visits.
+  SettleOnTarget,
   // The gate is gone for good and the way behind it opens.
   OpenTheWay,
 };
@@ -41,7 +42,7 @@ struct FitRow {
   std::vector<FitStop> stops{};  // tested every frame of a drag
   std::vector<std::string> transparent{};  // areas that must not take the pointer
   std::vector<FitPickup> pickups{};
-  FitOutcome outcome = FitOutcome::KeepWhereDropped;
+  FitOutcome outcome = FitOutcome::SettleOnTarget;
 };
 
 // A board whose parts are dragged by the pointer and judged where they are released, by

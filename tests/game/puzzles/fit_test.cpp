@@ -134,6 +134,23 @@ TEST_F(FitPuzzleTest, BothPartsDroppedComeBackWhereTheyLayAfterContinuing) {
     EXPECT_FALSE(at(part).hasListener(PointerEventType::Down)) << part;
 }
 
+// Let go at the same spot, off the socket's middle, the two halves still make the stopper
+// rather than lie one on the other.
+TEST_F(FitPuzzleTest, HalvesLetGoAnywhereOnTheSocketSettleIntoTheirOwnHalves) {
+  continueWith({{"lastFrame", kCorridor}});
+  const DisplayObject& socket = at("layer.tray.ff");
+  const Point over = socket.stageBounds().centre();
+  for (const char* part : {"layer.tray.m2", "layer.tray.m1"}) {
+    SCOPED_TRACE(part);
+    harness->runtime().pointerDown(at(part).stageBounds().centre());
+    harness->move({over.x + 12, over.y + 6});
+    harness->up();
+    EXPECT_TRUE(lies(part, {socket.x, socket.y}));
+  }
+  ASSERT_EQ(vars().tyre, 2);
+  EXPECT_FALSE(pixelsOverlap(at("layer.tray.m1"), at("layer.tray.m2")));
+}
+
 // A hand takes a part wherever it is drawn and moves it by small steps to where it should go.
 TEST_F(FitPuzzleTest, APartFollowsTheHandFromWhereverItWasTaken) {
   struct Grab {
