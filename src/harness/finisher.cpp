@@ -525,8 +525,9 @@ class Finisher {
   }
 
   bool turnWheel(const game::WheelRow& row, const std::string& path) {
-    const int moves = row.movesPerCount * (row.countsNeeded + 1);
-    if (!act("turn " + path + ".wh.ss " + std::to_string(moves), h_.turn(path + ".wh.ss", moves))) return false;
+    // A count to spare: the turn is sure to be enough, and the wheel stops listening once done.
+    const int degrees = static_cast<int>(row.stepDegrees) * row.stepsPerCount * (row.countsNeeded + 1);
+    if (!act("turn " + path + ".wh " + std::to_string(degrees), h_.turn(path + ".wh", degrees))) return false;
     look();
     return true;
   }

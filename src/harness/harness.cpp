@@ -17,7 +17,10 @@ namespace {
 constexpr double kDragStep = 8;
 constexpr double kDragArrive = 2;
 constexpr int kDragMaxSteps = 500;
-constexpr int kTurnMovesPerRevolution = 12;
+// A hand turning a wheel moves about this far round between two pointer events, and keeps at
+// least this far from the axle.
+constexpr double kTurnDegreesPerMove = 10;
+constexpr double kTurnLeastRadius = 24;
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -143,17 +146,20 @@ std::string Harness::drag(const std::string& path, const std::string& target, co
   return {};
 }
 
-std::string Harness::turn(const std::string& path, int moves) {
+std::string Harness::turn(const std::string& path, double degrees) {
   if (std::string e = down(path); !e.empty()) return e;
   std::string error;
   DisplayObject* object = find(path, &error);
-  const Point centre = object->stageBounds().centre();
+  const Point axle = object->localToGlobal({0, 0});
   const Point start = runtime().pointer();
-  const double radius = std::max(6.0, std::min(20.0, distance(start, centre)));
-  const double startAngle = std::atan2(start.y - centre.y, start.x - centre.x);
-  for (int i = 1; i <= moves; ++i) {
-    const double angle = startAngle + 2 * std::numbers::pi * i / kTurnMovesPerRevolution;
-    move({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  const double radius = std::max(kTurnLeastRadius, distance(start, axle));
+  const double startAngle = std::atan2(start.y - axle.y, start.x - axle.x);
+  // Out to the circle first, as a hand that took the wheel by its hub would.
+  if (distance(start, axle) < radius) move({axle.x + radius * std::cos(startAngle), axle.y + radius * std::sin(startAngle)});
+  for (double swept = 0; swept < degrees;) {
+    swept = std::min(degrees, swept + kTurnDegreesPerMove);
+    const double angle = startAngle + swept * std::numbers::pi / 180;
+    move({axle.x + radius * std::cos(angle), axle.y + radius * std::sin(angle)});
     stepFrame();
   }
   up();

@@ -74,7 +74,8 @@ class Harness {
   void up();
   void move(Point p);
   std::string drag(const std::string& path, const std::string& target, const std::string& by);
-  std::string turn(const std::string& path, int moves);
+  // Presses the object and sweeps the pointer clockwise round its origin by `degrees`.
+  std::string turn(const std::string& path, double degrees);
   std::string select(int item);
 
   void advance(double ms);

@@ -77,9 +77,13 @@ class Runner {
       return h_.drag(w[1], w[3], w.size() == 6 ? w[5] : "");
     }
     if (c == "turn") {
-      double n = 0;
-      if (!parseNumber(w[2], n) || n < 0) return "turn needs a count of moves";
-      return h_.turn(w[1], static_cast<int>(n));
+      // A hundred turns is more than any wheel takes, and keeps a mistyped figure from
+      // running for ever.
+      constexpr double kMostDegrees = 36000;
+      double degrees = 0;
+      if (!parseNumber(w[2], degrees) || degrees < 0 || degrees > kMostDegrees)
+        return "turn needs the degrees to sweep, 0 to 36000";
+      return h_.turn(w[1], degrees);
     }
     if (c == "wait") {
       double ms = 0;

@@ -3,7 +3,10 @@
 
 Each wheel panel waits on frame 1 with the bare place `w1` where the wheel item goes, and shows
 the fitted wheel `wh` on frame 2; the wheel turns about its own origin, and its grip `wh.ss`
-rides on its rim so that it turns with it. The valve also carries the pointer marker `ss`,
+rides on its rim so that it turns with it; a faint disc under its spokes lets a finger take it
+anywhere inside its rim. Round the wheel a collar of lamps `pr` lights one lamp after another as
+it is turned: frame k+1 shows k of them lit, and the code shows the frame for the share turned,
+so the number of lamps is the picture's to choose. The valve also carries the pointer marker `ss`,
 which the code keeps under the pointer: the valve turns only while that marker lies over it.
 The two gear-plate and grate panels are whole close-up panels (board, title, close button);
 the valve lies inside the water main's panel that closeups.py draws. Run from the repository
@@ -25,6 +28,7 @@ from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, FONT_TITLE, L
 GRIP_R = 15          # the knob a finger holds: large enough to press on a phone
 GRIP_TOUCH = 26      # the knob's faint pad, which also takes the press
 MARKER_R = 8
+LAMP_R = 4.5        # one lamp of the collar that counts the turning
 GRIP = "WheelGrip"
 MARKER = "WheelMarker"
 
@@ -50,6 +54,34 @@ def draw_grip(g):
             circle(-4, -5, 4, BRASS_LIGHT, opacity=0.8)]
 
 
+def draw_lamp(g, lit):
+    """A collar lamp: a dark glass bead, or lit amber with a bright core."""
+    if not lit:
+        return [circle(0, 0, LAMP_R, mix(SOOT, IRON, 0.3), stroke=BRASS_DARK, stroke_width=1.5)]
+    return [circle(0, 0, LAMP_R + 3, AMBER, opacity=0.3),
+            circle(0, 0, LAMP_R, AMBER, stroke=BRASS_LIGHT, stroke_width=1.5), circle(-1, -1, 1.8, CREAM)]
+
+
+def lamp_spots(radius, count):
+    """The collar's lamps, clockwise from the top, as the wheel turns."""
+    return [(round(math.sin(2 * math.pi * k / count) * radius, 2), round(-math.cos(2 * math.pi * k / count) * radius, 2))
+            for k in range(count)]
+
+
+def collar_class(radius, count):
+    """Frame k+1 shows the first k lamps lit over the dark ones."""
+    frames = count + 1
+    spots = lamp_spots(radius, count)
+    children = [picture("wheels/lamp_dark", x, y, **{"from": 1, "to": frames}) for x, y in spots]
+    children += [picture("wheels/lamp_lit", x, y, **{"from": k + 2, "to": frames}) for k, (x, y) in enumerate(spots)]
+    return {"frames": frames, "children": children}
+
+
+def grip_disc(r):
+    """The faint disc inside the rim: it shows where the wheel can be taken and takes the press."""
+    return circle(0, 0, r, SOOT, opacity=0.14)
+
+
 def draw_marker(g):
     """The ring that follows the pointer over the valve."""
     return [circle(0, 0, MARKER_R, AMBER, opacity=0.35), circle(0, 0, MARKER_R, "none", stroke=CREAM, stroke_width=2)]
@@ -57,7 +89,8 @@ def draw_marker(g):
 
 def draw_gear(g, r):
     """The spare gear, brass, with its hub keyed for the bare shaft."""
-    body = [polygon([(x + SHADOW_DX, y + SHADOW_DY) for x, y in gear_points(r, r - 12, 18)], SOOT, opacity=0.4),
+    body = [grip_disc(r),
+            polygon([(x + SHADOW_DX, y + SHADOW_DY) for x, y in gear_points(r, r - 12, 18)], SOOT, opacity=0.4),
             polygon(gear_points(r, r - 12, 18), brass_fill(g, -r, r), stroke=BRASS_DARK, stroke_width=2),
             circle(0, 0, r - 26, mix(BRASS, SOOT, 0.25))]
     body += spokes(r - 26, 5, BRASS, 14)
@@ -69,7 +102,7 @@ def draw_gear(g, r):
 def draw_handwheel(g, r):
     """The grate's big red handwheel: a thick rim on eight spokes."""
     rim_dark = mix(RED, SOOT, 0.4)
-    body = [circle(SHADOW_DX, SHADOW_DY, r, "none", stroke=SOOT, stroke_width=18, opacity=0.4)]
+    body = [grip_disc(r), circle(SHADOW_DX, SHADOW_DY, r, "none", stroke=SOOT, stroke_width=18, opacity=0.4)]
     body += spokes(r, 8, rim_dark, 10)
     body += [circle(0, 0, r, "none", stroke=rim_dark, stroke_width=18),
              circle(0, 0, r, "none", stroke=RED, stroke_width=12),
@@ -82,7 +115,7 @@ def draw_handwheel(g, r):
 def draw_valve(g, r):
     """The water main's red valve wheel, five-spoked."""
     rim_dark = mix(RED, SOOT, 0.4)
-    body = [circle(SHADOW_DX, SHADOW_DY, r, "none", stroke=SOOT, stroke_width=12, opacity=0.4)]
+    body = [grip_disc(r), circle(SHADOW_DX, SHADOW_DY, r, "none", stroke=SOOT, stroke_width=12, opacity=0.4)]
     body += spokes(r, 5, rim_dark, 9)
     body += [circle(0, 0, r, "none", stroke=RED, stroke_width=12),
              circle(0, 0, 20, shade_fill(g, RED, -20, 20), stroke=rim_dark, stroke_width=3),
@@ -133,14 +166,15 @@ def grate_backdrop(g):
 
 
 # The wheels: the panel (or inner class) that holds each, its wheel class, the wheel's radius,
-# where its grip sits on it, and the pictures of the bare place, the wheel and the backdrop.
+# where its grip sits on it, the radius and number of its collar's lamps, and the pictures of
+# the bare place, the wheel and the backdrop.
 WHEELS = [
-    dict(cls="Symbol217_711", wheel="Symbol217_711_wheel", r=84, grip=(0, -58), draw=draw_gear,
+    dict(cls="Symbol217_711", wheel="Symbol217_711_wheel", r=84, grip=(0, -58), collar=(100, 10), draw=draw_gear,
          bare=bare_shaft, backdrop=gear_backdrop),
-    dict(cls="Symbol51_346", wheel="Symbol51_346_wheel", r=66, grip=(0, -66), draw=draw_valve,
+    dict(cls="Symbol51_346", wheel="Symbol51_346_wheel", r=66, grip=(0, -66), collar=(86, 15), draw=draw_valve,
          bare=bare_spindle, backdrop=None),
-    dict(cls="Symbol200_483", wheel="Symbol200_483_wheel", r=92, grip=(0, -92), draw=draw_handwheel,
-         bare=bare_shaft, backdrop=grate_backdrop),
+    dict(cls="Symbol200_483", wheel="Symbol200_483_wheel", r=80, grip=(0, -80), collar=(100, 10),
+         draw=draw_handwheel, bare=bare_shaft, backdrop=grate_backdrop),
 ]
 
 
@@ -152,6 +186,8 @@ def wheel_children(w, ox, oy):
     """The two frames of a wheel: the bare place, then the fitted wheel (and the valve's marker)."""
     name = w["cls"]
     out = [{"name": "w1", "clip": f"{name}_place", "x": round(ox, 2), "y": round(oy, 2), "from": 1, "to": 1},
+           {"name": "pr", "clip": f"{name}_collar", "x": round(ox, 2), "y": round(oy, 2), "from": 2, "to": 2,
+            "mouseEnabled": False, "mouseChildren": False},
            {"name": "wh", "clip": w["wheel"], "x": round(ox, 2), "y": round(oy, 2), "from": 2, "to": 2}]
     if w["backdrop"] is None:
         out.append({"name": "ss", "clip": MARKER, "x": round(ox, 2), "y": round(oy, 2), "from": 2, "to": 2,
@@ -179,6 +215,9 @@ def main():
     g = Gradients()
     write_svg("wheels/grip", (-GRIP_TOUCH, -GRIP_TOUCH, 2 * GRIP_TOUCH, 2 * GRIP_TOUCH), draw_grip(g), g)
     write_svg("wheels/marker", (-MARKER_R - 1, -MARKER_R - 1, 2 * MARKER_R + 2, 2 * MARKER_R + 2), draw_marker(None))
+    lamp_box = (-LAMP_R - 4, -LAMP_R - 4, 2 * LAMP_R + 8, 2 * LAMP_R + 8)
+    for lit in (False, True):
+        write_svg(f"wheels/lamp_{'lit' if lit else 'dark'}", lamp_box, draw_lamp(None, lit))
     # A tap on a picture goes to the clip that holds it, so what takes the finger is a clip.
     classes = {GRIP: {"frames": 1, "children": [picture("wheels/grip")]},
                MARKER: {"frames": 1, "children": [picture("wheels/marker")]}}
@@ -193,6 +232,7 @@ def main():
         classes[w["wheel"]] = {"frames": 1, "children": [picture(f"wheels/{w['cls']}_wheel"),
                                                           {"name": "ss", "clip": GRIP, "x": gx, "y": gy}]}
         classes[f"{w['cls']}_place"] = {"frames": 1, "children": [picture(f"wheels/{w['cls']}_bare")]}
+        classes[f"{w['cls']}_collar"] = collar_class(*w["collar"])
         if w["backdrop"] is None:
             # Inside the water main's panel, which already draws the flange round its origin.
             classes[w["cls"]] = {"frames": 2, "children": wheel_children(w, 0, 0)}

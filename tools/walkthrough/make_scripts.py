@@ -42,7 +42,7 @@ ARROWS = {
 # each continue starts a fresh second. After changing the steps, run the scripts: a wrong count
 # fails with the count the game reached, which goes here.
 POINTS_PER_SECOND = 7
-SECONDS_PLAYED = {"walkthrough": 239, "walkthrough_continued": 233}
+SECONDS_PLAYED = {"walkthrough": 226, "walkthrough_continued": 220}
 
 
 class Walk:
@@ -205,7 +205,7 @@ def play(w):
     w.tap("layer.m6.sk1"); w.flag("axe_taken")
     w.go("f1")
     w.open("m3"); w.use(6, "layer.m3.mc.@Symbol51_346.w1"); w.flag("valve_hitted")
-    w.say("turn layer.m3.mc.@Symbol51_346.wh.ss 300", "settle"); w.flag("valve_rotate", "water_drain")
+    w.say("turn layer.m3.mc.@Symbol51_346.wh 1200", "settle"); w.flag("valve_rotate", "water_drain")
     w.go("f5")
     w.open("m3"); w.use(35, "layer.m3.mc.@Symbol66_532.w1"); w.flag("axe_hitted", "colors_seen"); w.close("m3")
     w.go("f1")
@@ -301,7 +301,7 @@ def play(w):
     w.open("m2"); w.presses("m2", "Symbol198_463"); w.flag("box_used")
     w.tap("layer.m2.sk1"); w.flag("wheel_taken1")
     w.go("f9")
-    w.open("m3"); w.use(28, "layer.m3.mc.w1"); w.say("turn layer.m3.mc.wh.ss 200", "settle")
+    w.open("m3"); w.use(28, "layer.m3.mc.w1"); w.say("turn layer.m3.mc.wh 800", "settle")
     w.flag("wheel_rotate1")
     w.tap("layer.m3.sk1"); w.flag("handle_taken")
     w.go("f6")
@@ -331,7 +331,7 @@ def play(w):
 
     w.note("The way out: the grate's wheel, the exit and the final page.")
     w.go("f4")
-    w.open("m4"); w.use(34, "layer.m4.mc.w1"); w.say("turn layer.m4.mc.wh.ss 200", "settle")
+    w.open("m4"); w.use(34, "layer.m4.mc.w1"); w.say("turn layer.m4.mc.wh 1000", "settle")
     w.flag("wheel_rotate2")
     # The grate waits half a second after the last turn, then the exit plays to the final page.
     w.say("wait 600", "settle", "expect label finalpages")

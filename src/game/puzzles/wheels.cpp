@@ -1,6 +1,9 @@
 #include "game/puzzles/wheels.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <utility>
 
 #include "game/game.hpp"
 #include "game/scenes/closeup.hpp"
@@ -12,6 +15,19 @@ namespace qs::game {
 namespace {
 
 using S = WheelRow::Success;
+
+// Closer to the axle than this, a finger's wobble would swing the angle wildly.
+constexpr double kStillRadius = 10;
+// A sweep that lands a hair short of a whole step through rounding still makes it.
+constexpr double kStepSlack = 1e-6;
+
+// From one angle to the next the short way round, in (-180, 180].
+double turnBetween(double from, double to) {
+  double d = std::fmod(to - from, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
 
 std::string instanceKey(const char* what, const void* self) {
   return std::string("wheel.") + what + "." + std::to_string(reinterpret_cast<std::uintptr_t>(self));
@@ -52,8 +68,8 @@ void WheelPuzzle::listenOnStage(PointerEventType type, const std::string& key, P
 bool& WheelPuzzle::flag(const std::string& name) const { return game_.vars.flagNamed(name, "wheel " + row_.className); }
 
 DisplayObject* WheelPuzzle::grip() const {
-  // A hand takes a wheel by its rim or a spoke as readily as by its knob `wh.ss`, so the whole
-  // drawn wheel is the grip; a press on the knob reaches it too.
+  // A hand takes a wheel by its rim, a spoke or its hub as readily as by its knob `wh.ss`, so
+  // the whole wheel, whose picture fills its disc faintly, is the grip.
   return part("wh");
 }
 
@@ -99,6 +115,9 @@ void WheelPuzzle::arriveFitted() {
   downs_ = false;
   cts_ = 0;
   cnt_ = 0;
+  lastAngle_.reset();
+  swept_ = 0;
+  showProgress();
   if (row_.followsMarker) {
     // The marker rides under the pointer, so it must never take the press meant for the grip.
     if (DisplayObject* marker = part("ss")) marker->mouseEnabled = marker->mouseChildren = false;
@@ -122,14 +141,15 @@ void WheelPuzzle::rots_fun() {
     logWarning("wheel " + row_.className + " has no wheel wh");
     return;
   }
-  handle->arm(PointerEventType::Down, "down_fun", [this](const PointerEvent&) { down_fun(); });
+  handle->arm(PointerEventType::Down, "down_fun", [this](const PointerEvent& e) { down_fun(e.stage); });
   listenOnStage(PointerEventType::Up, upKey_, [this](const PointerEvent&) { up_funs(); });
 }
 
-void WheelPuzzle::down_fun() {
+void WheelPuzzle::down_fun(Point stage) {
   if (downs_) return;
   downs_ = true;
-  listenOnStage(PointerEventType::Move, moveKey_, [this](const PointerEvent&) { EnterFrame(); });
+  lastAngle_ = angleAt(stage);
+  listenOnStage(PointerEventType::Move, moveKey_, [this](const PointerEvent& e) { EnterFrame(e.stage); });
 }
 
 void WheelPuzzle::up_funs() {
@@ -144,21 +164,49 @@ bool WheelPuzzle::underMarker() const {
   return marker && wheel && marker->stageBounds().intersects(wheel->stageBounds());
 }
 
-void WheelPuzzle::EnterFrame() {
-  if (row_.followsMarker && !underMarker()) return;
-  DisplayObject* wheel = part("wh");
-  if (!wheel) return;
-  ++cts_;
-  wheel->rotation += row_.stepDegrees;
-  gats_fun();
+std::optional<double> WheelPuzzle::angleAt(Point stage) const {
+  const DisplayObject* wheel = part("wh");
+  if (!wheel || !wheel->parent()) return std::nullopt;
+  const Point axle = wheel->parent()->localToGlobal({wheel->x, wheel->y});
+  const double dx = stage.x - axle.x, dy = stage.y - axle.y;
+  if (std::hypot(dx, dy) < kStillRadius) return std::nullopt;
+  return std::atan2(dy, dx) * 180 / std::numbers::pi;
 }
 
-void WheelPuzzle::gats_fun() {
-  if (cts_ >= row_.movesPerCount) {
+void WheelPuzzle::EnterFrame(Point stage) {
+  DisplayObject* wheel = part("wh");
+  if (!wheel) return;
+  const std::optional<double> now = angleAt(stage);
+  const std::optional<double> before = std::exchange(lastAngle_, now);
+  // Sweeping the valve with the pointer off it, or passing over the axle, turns nothing.
+  if (!now || !before || (row_.followsMarker && !underMarker())) return;
+  const double turned = turnBetween(*before, *now);
+  wheel->rotation += turned;
+  swept_ += std::abs(turned);
+  const int steps = static_cast<int>(std::floor((swept_ + kStepSlack) / row_.stepDegrees));
+  swept_ = std::max(0.0, swept_ - steps * row_.stepDegrees);
+  for (int k = 0; k < steps; ++k) {
+    ++cts_;
+    if (gats_fun()) return;
+  }
+}
+
+bool WheelPuzzle::gats_fun() {
+  if (cts_ >= row_.stepsPerCount) {
     cts_ = 0;
     ++cnt_;
+    showProgress();
   }
-  if (cnt_ >= row_.countsNeeded) succeed();
+  if (cnt_ < row_.countsNeeded) return false;
+  succeed();
+  return true;
+}
+
+void WheelPuzzle::showProgress() {
+  DisplayObject* shown = part("pr");
+  Clip* marks = shown ? shown->as<Clip>() : nullptr;
+  if (!marks) return;
+  marks->gotoAndStop(flag(row_.turnedFlag) ? marks->totalFrames() : cnt_ + 1);
 }
 
 void WheelPuzzle::remove_list() {

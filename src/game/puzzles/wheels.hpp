@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace qs::game {
 class CloseUp;
 class Game;
 
-// One wheel panel: the item it takes, its flags, how far a move turns it and how much turning
-// it takes, and what its success opens.
+// One wheel panel: the item it takes, its flags, how far the hand turns it for one step and how
+// many steps it takes, and what its success opens.
 struct WheelRow {
   // What a turned wheel sets going: its own close-up's solved sequence, the solved sequence of
   // the close-up that holds its panel, or the way out of the station.
@@ -23,7 +24,7 @@ struct WheelRow {
   std::string fittedFlag;
   std::string turnedFlag;
   double stepDegrees;
-  int movesPerCount;
+  int stepsPerCount;
   int countsNeeded;
   Success success;
   // The valve turns only under its pointer marker `ss`, which follows the pointer.
@@ -32,8 +33,10 @@ struct WheelRow {
 
 const std::vector<WheelRow>& wheelTable();
 
-// Frame 1 waits for the item on `w1`; frame 2 holds the fitted wheel `wh`, turned a step by
-// every pointer move while it is held down anywhere it is drawn.
+// Frame 1 waits for the item on `w1`; frame 2 holds the fitted wheel `wh`, which follows the
+// hand round its axle while it is held down anywhere on its disc: every `stepDegrees` swept,
+// either way round, is one step, so a fast drag and a slow one turn it alike. The marks `pr`
+// beside it light one more for every count.
 class WheelPuzzle : public Behaviour {
  public:
   WheelPuzzle(Clip& clip, Game& game, const WheelRow& row);
@@ -41,10 +44,11 @@ class WheelPuzzle : public Behaviour {
   void clickfun();
   void w1_fun1();
   void rots_fun();
-  void down_fun();
+  void down_fun(Point stage);
   void up_funs();
-  void EnterFrame();
-  void gats_fun();
+  void EnterFrame(Point stage);
+  // True once the wheel is turned; the panel may be gone by then.
+  bool gats_fun();
   void remove_list();
   void news();
 
@@ -59,7 +63,11 @@ class WheelPuzzle : public Behaviour {
   void listenOnStage(PointerEventType type, const std::string& key, PointerHandler handler);
   void followPointer(Point stage);
   void succeed();
+  void showProgress();
   [[nodiscard]] bool underMarker() const;
+  // The pointer's angle round the wheel's axle, in degrees clockwise; none too near the axle,
+  // where a finger's wobble would read as a wild swing.
+  [[nodiscard]] std::optional<double> angleAt(Point stage) const;
   [[nodiscard]] DisplayObject* part(const char* name) const { return clip_.child(name); }
   [[nodiscard]] DisplayObject* grip() const;
   // The close-up `levels` clips above this panel.
@@ -74,6 +82,9 @@ class WheelPuzzle : public Behaviour {
   bool downs_ = false;
   int cts_ = 0;
   int cnt_ = 0;
+  // Where the hand was round the axle at its last move, and what it swept since the last step.
+  std::optional<double> lastAngle_;
+  double swept_ = 0;
 };
 
 void registerWheelPuzzles(Game& game);

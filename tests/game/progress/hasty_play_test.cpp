@@ -58,7 +58,7 @@ class HastyPlayTest : public test::GameFixture {
     continueFrom({{"lastFrame", kF4}, {"wheel_hitted2", true}});
     ASSERT_EQ(harness->tap("layer.m4"), "");
     ASSERT_TRUE(harness->settle());
-    ASSERT_EQ(harness->turn("layer.m4.mc.wh.ss", 200), "");
+    ASSERT_EQ(harness->turn("layer.m4.mc.wh", 1000), "");
     ASSERT_TRUE(harness->game().vars.wheel_rotate2);
   }
 };
