@@ -22,6 +22,8 @@ import closeups as cu
 import codes
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, arrow_mark,
                       brass_fill, direction_rose, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
+from items import (IRON as ICON_IRON, IRON_DARK as ICON_IRON_DARK, STEEL as ICON_STEEL,
+                   STEEL_LIGHT as ICON_STEEL_LIGHT)
 from palette import (AMBER, BRASS, BRASS_DARK, CREAM, DEEP, FONT_LABEL, FONT_TITLE, LETTER_MIDDLE, NIGHT,
                      PICTURES, RED, SOOT, TILE_BLUE, TILE_GREEN, UNSEEN, Gradients, circle, ellipse,
                      line, mix, num, path, picture, polygon, rect, text_field, write_library, write_svg)
@@ -595,14 +597,25 @@ def iron_seat(g, filled):
 
 
 def iron_piece(g, numeral):
+    """As the piece's icon draws it (items.iron_tile), so that the bar and the board show one
+    thing: a dark chamfered plate with a lit bevel, four bolt holes and a polished boss, into
+    which the knife cuts the numeral."""
+    boss = chamfered(PIECE * 0.56)
     body = [polygon([(x + 3, y + 4) for x, y in chamfered(PIECE)], SOOT, opacity=0.4),
-            polygon(chamfered(PIECE), shade_fill(g, IRON, -PIECE / 2, PIECE / 2, light=0.3), stroke=SOOT,
-                    stroke_width=2),
-            polygon(chamfered(PIECE * 0.62), mix(IRON, CREAM, 0.12))]
+            polygon(chamfered(PIECE), ICON_IRON_DARK),
+            polygon([(x - 2, y - 2) for x, y in chamfered(PIECE * 0.92)], ICON_IRON),
+            path("M" + "L".join(f"{num(x)} {num(y)}" for x, y in [chamfered(PIECE)[i] for i in (6, 7, 0, 1)]), "none",
+                 stroke=ICON_STEEL_LIGHT, stroke_width=4, stroke_linecap="round", stroke_linejoin="round")]
+    body += [circle(dx * PIECE * 0.36, dy * PIECE * 0.36, PIECE * 0.06, NIGHT, stroke=ICON_STEEL_LIGHT,
+                    stroke_width=1.2) for dx in (-1, 1) for dy in (-1, 1)]
+    body += [polygon(boss, ICON_STEEL, stroke=ICON_IRON_DARK, stroke_width=3),
+             polygon([(x - 2, y - 2) for x, y in chamfered(PIECE * 0.42)], mix(ICON_STEEL, ICON_STEEL_LIGHT, 0.5))]
     if numeral:
         body += cut_lines(numeral_strokes(numeral, 0, 0, PIECE * 0.5), 5)
     else:
-        body.append(circle(PIECE * 0.22, -PIECE * 0.2, 5, RUST, opacity=0.8))
+        body.append(path(f"M{num(-PIECE * 0.2)} {num(PIECE * 0.08)}L{num(PIECE * 0.08)} {num(-PIECE * 0.2)}", "none",
+                         stroke=CREAM, stroke_width=4, stroke_linecap="round"))
+    body.append(polygon(chamfered(PIECE), "none", stroke=SOOT, stroke_width=2))
     return body
 
 
