@@ -12,6 +12,7 @@
 #include "game/puzzles/fit.hpp"
 #include "game/puzzles/wheels.hpp"
 #include "game/scenes/closeup.hpp"
+#include "game/scenes/scene_layer.hpp"
 #include "game/shell/main_timeline.hpp"
 #include "game/shell/navigation.hpp"
 #include "harness/board_search.hpp"
@@ -31,6 +32,18 @@ constexpr int kBoardReplans = 4;
 bool armed(const DisplayObject& o) {
   return o.hasListener(PointerEventType::Down) || o.hasListener(PointerEventType::Up) ||
          o.hasListener(PointerEventType::Click);
+}
+
+// A thing of the room that only shakes at a tap: a player learns that from one try, and nothing
+// behind it is ever needed.
+bool onlyShakes(const Container& layer, const DisplayObject& o) {
+  const auto* clip = layer.as<Clip>();
+  const auto* scene = clip ? clip->behaviourAs<game::SceneLayer>() : nullptr;
+  if (!scene || o.name.size() < 2 || o.name[0] != 'm') return false;
+  const std::string digits = o.name.substr(1);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int n = std::stoi(digits);
+  return n <= static_cast<int>(scene->row().spots.size()) && scene->neverOpens(n);
 }
 
 template <class Table>
@@ -351,6 +364,7 @@ class Finisher {
                                       settle();
                              }});
       if (!armed(*o) || o->name == "cls" || o->name == "btn" || ownedByPuzzle(*o, scope) || !reachable(*o)) continue;
+      if (layer && o->parent() == layer && onlyShakes(*layer, *o)) continue;
       if (layer && o->parent() == layer && clip && clip->behaviourAs<game::CloseUp>()) {
         if (!spentSpots_.contains(here + "|" + path) && worthOpening(path))
           spots.push_back({seen + "open " + path, 1, [this, path] { return tap(path) && settle(); }});

@@ -399,12 +399,20 @@ def lamp_glow_disc(g, cx, cy, r, colour=AMBER, strength=0.5):
 
 def wall_sconce(g, cx, cy):
     """A lit, caged bulkhead lamp on the wall."""
-    out = [lamp_glow_disc(g, cx, cy, 110, AMBER, 0.45)]
-    out += [rect(cx - 16, cy - 20, 32, 40, BRASS_DARK, rx=8),
+    return [sconce_glow(g, cx, cy)] + sconce(cx, cy)
+
+
+def sconce_glow(g, cx, cy):
+    """The light a wall sconce throws on its wall."""
+    return lamp_glow_disc(g, cx, cy, 110, AMBER, 0.45)
+
+
+def sconce(cx, cy):
+    """A wall sconce itself, without its light on the wall."""
+    return [rect(cx - 16, cy - 20, 32, 40, BRASS_DARK, rx=8),
             ellipse(cx, cy, 11, 14, AMBER),
             path(f"M{cx - 11} {cy}H{cx + 11}M{cx} {cy - 14}V{cy + 14}", "none", stroke=BRASS_DARK, stroke_width=2.5),
             ellipse(cx - 3, cy - 4, 4, 5, CREAM, opacity=0.9)]
-    return out
 
 
 def train_picto(cx, cy):

@@ -21,9 +21,9 @@ from typing import Callable, Optional
 import spots as s
 from fixtures import (IRON, STEEL, STEEL_DARK, WOOD, WOOD_DARK, archway, bench, conduit, drip_streaks, floor, grime,
                       hazard_band, keystone, lamp_glow_disc, mains_lamp, pipe, shade_fill, shadow_rect, tiled_wall, train_picto,
-                      vault_shadow, wall_sconce)
+                      sconce, sconce_glow, vault_shadow, wall_sconce)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, GROUT, NIGHT, RED, ROOT, SKY_HIGH, SKY_LOW,
-                     SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, hanging_lamp, line,
+                     SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, group, hanging_lamp, line,
                      line_map, mix, num, path, picture, polygon, rect, tiles, write_library, write_svg,
                      classes_defined_elsewhere)
 
@@ -151,7 +151,6 @@ def bg_main(g):
     body += archway(g, 706, 150, 80, 212, inside=mix(TILE_GREEN, SOOT, 0.4), glow=AMBER)
     body += way_sign(g, 8, 108, 92, -1, stairs_picto) + way_sign(g, 700, 108, 92, 1, ticket_picto)
     body += hanging_lamp(g, 250, 0, 22) + hanging_lamp(g, 550, 0, 22)
-    body += line_map(352, 110, painted=True)
     body += bench(g, 290, 302, 220)
     return body
 
@@ -330,7 +329,7 @@ def bg_f3(g):
     body += handrail(x0 + 8, 376, x0 + 42, 150) + handrail(x1 - 8, 376, x1 - 42, 150)
     body += archway(g, 706, 168, 80, 212, inside=mix(TILE_BLUE, SOOT, 0.45), glow=AMBER)
     body += way_sign(g, 700, 126, 92, 1, train_picto)
-    body += wall_sconce(g, 230, 300)
+    body.append(sconce_glow(g, *SCONCE_F3))
     return body
 
 
@@ -386,15 +385,32 @@ def bg_f5(g):
     body += pipe(0, 58, STAGE_W, 58, width=16, joints=(0.2, 0.55, 0.85))
     body += pipe(0, 84, 760, 84, width=10, joints=(0.3, 0.7))
     body += pipe(760, 84, 760, 362, width=10, joints=(0.5,))
-    body += [circle(760, 240, 16, BRASS, stroke=BRASS_DARK, stroke_width=2), circle(760, 240, 12, CREAM),
-             line(760, 240, 768, 233, RED, 2)]
-    # A steel shelf with tins.
+    # A steel shelf; its tins stand on it as a thing of their own.
     body += [rect(110, 300, 190, 8, STEEL, rx=2), rect(116, 308, 6, 54, STEEL_DARK), rect(288, 308, 6, 54, STEEL_DARK),
              rect(110, 340, 190, 6, STEEL_DARK)]
+    body += hanging_lamp(g, 250, 0, 16)
+    body.append(sconce_glow(g, *SCONCE_F5))
+    return body
+
+
+GAUGE = (760, 296)      # on the pipe down the right-hand wall
+# The service room's lamp stands clear of the compass locker's door as it swings open.
+SCONCE_F3, SCONCE_F5 = (230, 300), (495, 200)
+
+
+def gauge(g, w, h):
+    """The pressure gauge on the service room's pipe."""
+    return [circle(0, 0, 16, BRASS, stroke=BRASS_DARK, stroke_width=2), circle(0, 0, 12, CREAM),
+            line(0, 0, 8, -7, RED, 2)]
+
+
+def tins(g, w, h):
+    """Five old tins in a row on the service room's shelf, in the top of the picture: its foot
+    keeps clear of the relay board's drawer."""
+    body = []
     for k, colour in enumerate((RED, AMBER, TILE_BLUE, TILE_GREEN, CREAM)):
-        tx = 124 + k * 34
-        body += [rect(tx, 276, 22, 24, mix(colour, SOOT, 0.25), rx=2), rect(tx, 280, 22, 6, CREAM, opacity=0.5)]
-    body += hanging_lamp(g, 250, 0, 16) + wall_sconce(g, 520, 200)
+        tx = -79 + k * 34
+        body += [rect(tx, -28, 22, 24, mix(colour, SOOT, 0.25), rx=2), rect(tx, -24, 22, 6, CREAM, opacity=0.5)]
     return body
 
 
@@ -488,33 +504,50 @@ def bg_f8(g):
     body.append(vault_shadow(g, 140, 0.85))
     body += floor(g, 362, colour=mix(DEEP, WOOD_DARK, 0.3), spacing=55, seed=38)
     body += archway(g, 14, 150, 80, 212, inside=mix(TILE_BLUE, SOOT, 0.6))
-    # Everything here but the chest and the peg board is the workshop's furniture: drawn flat
-    # and dim, with no knob, handle or loose tool that asks to be taken.
-    # The shadow board: painted outlines of the tools, all of them gone.
-    sx, sy, sw, sh = 346, 84, 126, 136
+    # The shadow board, the vice and the jars are the workshop's furniture, each a thing of its
+    # own that answers a tap with a shake: drawn dim, with no knob, handle or loose tool that asks
+    # to be taken. The bench, its front of plain boards.
+    body += [ellipse(420, 364, 290, 10, SOOT, opacity=0.4),
+             rect(140, 300, 560, 14, shade_fill(g, WOOD, 300, 314), rx=2), rect(140, 314, 560, 48, WOOD_DARK)]
+    body += [line(140, 314 + k * 16, 700, 314 + k * 16, mix(WOOD_DARK, SOOT, 0.35), 1.5) for k in range(1, 3)]
+    body += hanging_lamp(g, 270, 0, 30) + hanging_lamp(g, 560, 0, 20)
+    return body
+
+
+def shadow_board(g, w, h):
+    """The shadow board: painted outlines of the tools, all of them gone. Small, it hangs clear
+    of the tool chest's lid and the peg board's door as they open."""
+    sx, sy, sw, sh = -63, -64, 126, 128
     board = mix(mix(CREAM, WOOD, 0.35), SOOT, 0.35)
-    body += [rect(sx, sy, sw, sh, board, rx=3)]
-    holes = "".join(f"M{sx + 8 + c * 10} {sy + 8 + r * 10}h0.1" for r in range(13) for c in range(12))
+    body = [rect(sx, sy, sw, sh, board, rx=3)]
+    holes = "".join(f"M{sx + 8 + c * 10} {sy + 8 + r * 10}h0.1" for r in range(12) for c in range(12))
     body.append(path(holes, "none", stroke=WOOD_DARK, stroke_width=2.4, stroke_linecap="round", opacity=0.35))
     outline = dict(fill=mix(WOOD_DARK, SOOT, 0.2), opacity=0.4)
     body += [rect(sx + 16, sy + 20, 8, 60, **outline), rect(sx + 8, sy + 16, 24, 14, rx=2, **outline),
              rect(sx + 48, sy + 18, 10, 70, **outline), circle(sx + 53, sy + 18, 10, **outline),
              polygon([(sx + 80, sy + 20), (sx + 112, sy + 20), (sx + 112, sy + 36), (sx + 80, sy + 76)], **outline),
              rect(sx + 16, sy + 100, 90, 10, rx=3, **outline)]
-    # The bench, its front of plain boards, and the vice bolted to its end.
-    body += [ellipse(420, 364, 290, 10, SOOT, opacity=0.4),
-             rect(140, 300, 560, 14, shade_fill(g, WOOD, 300, 314), rx=2), rect(140, 314, 560, 48, WOOD_DARK)]
-    body += [line(140, 314 + k * 16, 700, 314 + k * 16, mix(WOOD_DARK, SOOT, 0.35), 1.5) for k in range(1, 3)]
-    vice = mix(IRON, SOOT, 0.45)
-    body += [rect(628, 268, 52, 32, vice, rx=3), rect(620, 278, 12, 14, vice), rect(676, 262, 10, 38, vice)]
-    # Shelves of old jars, dusty and dark.
-    for shelf_y in (130, 200):
-        body += [rect(640, shelf_y, 100, 6, mix(WOOD, SOOT, 0.3)), rect(640, shelf_y + 6, 100, 3, SOOT, opacity=0.4)]
+    return [group(body, transform=f"scale({num(SHADOW_BOARD_SCALE)})")]
+
+
+SHADOW_BOARD_SCALE = 0.72
+
+
+def vice(g, w, h):
+    """The vice bolted to the bench's end, its foot on the bench top at the picture's foot."""
+    iron = mix(IRON, SOOT, 0.45)
+    return [rect(-25, -32, 52, 32, iron, rx=3), rect(-33, -22, 12, 14, iron), rect(23, -38, 10, 38, iron)]
+
+
+def jar_shelves(g, w, h):
+    """Two shelves of old jars, dusty and dark."""
+    body = []
+    for shelf_y in (-24, 46):
+        body += [rect(-50, shelf_y, 100, 6, mix(WOOD, SOOT, 0.3)), rect(-50, shelf_y + 6, 100, 3, SOOT, opacity=0.4)]
         for k, colour in enumerate((AMBER, TILE_GREEN, CREAM, RED)):
-            jx = 648 + k * 23
+            jx = -42 + k * 23
             body += [rect(jx, shelf_y - 26, 16, 26, mix(colour, SOOT, 0.6), rx=3, opacity=0.8),
                      rect(jx, shelf_y - 29, 16, 5, mix(BRASS_DARK, SOOT, 0.4), rx=1)]
-    body += hanging_lamp(g, 270, 0, 30) + hanging_lamp(g, 560, 0, 20)
     return body
 
 
@@ -564,6 +597,12 @@ def place_look(cls):
     return draw
 
 
+def scenery(name, cls, x, y, w, h, draw, sees, pic=None):
+    """A thing of the room that opens nothing: a spot all the same, so that a tap on it gets an
+    answer (a shake) rather than none, which read as a spot that failed."""
+    return Thing(name, cls, x, y, w, h, draw, sees + "; nothing to be done with it", pic=pic, closeup=False)
+
+
 def pickup(name, cls, x, y, where):
     item, what = PICKUPS[cls]
     return Thing(name, cls, x, y, *PICKUP_BOX, None, f"{what} {where}", pic=f"items/world/item{item:02d}")
@@ -584,10 +623,12 @@ VIEWS = [
                   "drums"),
              Thing("m6", "Symbol6_114", 626, 310, 150, 72, s.axe_cabinet, "the fire-axe case, held by a strip "
                   "of four empty slots", marks=s.axe_marks),
+             scenery("m7", "LineMap", 400, 163, 100, 110, lambda g, w, h: line_map(-48, -53, painted=True),
+                     "a map of the lines painted on the tiles"),
          ], [pickup("pt", "PickupIron", 120, 432, "on the floor by the stairs"),
              Thing("drip", "DrippingPipe", 160, 76, 120, 40, lambda g, w, h: pipe(-52, -20, -52, 0) + pipe(
                  -52, 0, 52, 0, joints=(2 / 3,)) + pipe(52, 0, 52, -20), "a pipe along the top of the wall, a drop "
-                 "gathering under its joint; taps go through it", tapped=False),
+                 "gathering under its joint; a tap lets the drop fall", tapped=False),
              Thing("sign", "WayOutSign", 470, 78, 110, 34, lambda g, w, h: [
                  shadow_rect(-w / 2, -h / 2, w, h, 4), rect(-w / 2, -h / 2, w, h, DEEP, rx=4, stroke=BRASS,
                                                             stroke_width=2)],
@@ -632,6 +673,8 @@ VIEWS = [
              Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
              Thing("m6", "Symbol108_444", 614, 222, 112, 56, s.plate_slots, "a wooden bar with four empty round "
                   "plate recesses", marks=s.plate_marks),
+             scenery("m7", "WallSconce", *SCONCE_F3, 56, 56, lambda g, w, h: sconce(0, 0),
+                     "a caged lamp burning on the wall", pic="views/common/sconce"),
          ]),
     View("f4", "Symbol97_455", "The blocked exit: the last flight to the street behind a shut grate, the "
          "winding wheel beside it; the stairs lie back behind the player.", bg_f4, [
@@ -649,6 +692,10 @@ VIEWS = [
              Thing("m2", "Symbol75_535", 610, 180, 92, 110, s.compass_locker, "a locker with four compass "
                   "dials"),
              Thing("m3", "Symbol65_529", 620, 318, 112, 88, s.nailed_crate, "a wooden crate nailed shut"),
+             scenery("m4", "PipeGauge", *GAUGE, 56, 56, gauge, "a pressure gauge on the pipe down the wall"),
+             scenery("m5", "ShelfTins", 203, 304, 170, 56, tins, "five old tins on the shelf"),
+             scenery("m6", "WallSconce", *SCONCE_F5, 56, 56, lambda g, w, h: sconce(0, 0),
+                     "a caged lamp burning on the wall by the door", pic="views/common/sconce"),
          ], [pickup("ct", "PickupCylinder", 150, 428, "on the floor under the shelf"),
              Thing(None, "Symbol30_521", 712, 130, 110, 64, place_look("Symbol30_521"), "a barred vent high on the "
                    "wall, a paper and a plate caught behind the bars", pic="views/f5/vent"),
@@ -678,6 +725,10 @@ VIEWS = [
                   "iron numerals"),
              Thing("m2", "Symbol49_665", 556, 165, 156, 84, s.peg_puzzle, "a board of three rows of eight sockets, "
                   "coloured pegs in some"),
+             scenery("m3", "ShadowBoard", 340, 118, 100, 96, shadow_board, "the shadow board, the tools' outlines "
+                     "painted on it and every tool gone"),
+             scenery("m4", "BenchVice", 653, 300, 70, 80, vice, "the vice bolted to the bench"),
+             scenery("m5", "JarShelves", 690, 154, 104, 112, jar_shelves, "two shelves of old jars"),
          ]),
     View("f9", "Symbol177_688", "The lamp room: dark, its lamp bank unlit; the tunnel mouth lies to the left and "
          "the workshop to the right.", bg_f9, [

@@ -3,11 +3,18 @@
 namespace qs::game {
 
 const std::vector<LayerRow>& layerTable() {
-  // A clue spot and the lock its clue opens share the lock's flag.
+  // A clue spot and the lock its clue opens share the lock's flag. A spot with no flag is a thing
+  // of the room that opens nothing: a tap on it gets a shake.
   static const std::vector<LayerRow> table = {
       {"Symbol5_66",
        "main",
-       {{{"crab_used"}}, {{"wall_used"}}, {{"flowers_seen"}}, {{"hello_used"}}, {{"num_396_used"}}, {{"all_steel_hitted"}}},
+       {{{"crab_used"}},
+        {{"wall_used"}},
+        {{"flowers_seen"}},
+        {{"hello_used"}},
+        {{"num_396_used"}},
+        {{"all_steel_hitted"}},
+        {{}}},
        {{"pt", &MyVar::iron_taken1, 3}}},
       {"Symbol9_300",
        "f1",
@@ -27,10 +34,14 @@ const std::vector<LayerRow>& layerTable() {
         {{"iron_taken3", "iron_taken4"}},
         {{"fser_used"}},
         {{"numbers_used"}},
-        {{"all_plate_hitted"}}},
+        {{"all_plate_hitted"}},
+        {{}}},
        {}},
       {"Symbol97_455", "f4", {{{"battery_taken"}}, {{"box_used"}}, {{"need_used"}}, {{"wheel_rotate2"}}}, {}},
-      {"Symbol170_489", "f5", {{{"paper_used"}}, {{"swen_used"}}, {{"colors_used"}}}, {{"ct", &MyVar::cylinder_taken3, 5}}},
+      {"Symbol170_489",
+       "f5",
+       {{{"paper_used"}}, {{"swen_used"}}, {{"colors_used"}}, {{}}, {{}}, {{}}},
+       {{"ct", &MyVar::cylinder_taken3, 5}}},
       {"Symbol174_545",
        "f6",
        {{{"flowers_used"}}, {{"numbers_arranged"}}, {{"shapes_used"}}, {{"handle_clicked"}}},
@@ -39,7 +50,7 @@ const std::vector<LayerRow>& layerTable() {
        "f7",
        {{{"arrow_drum_used"}}, {{"dots_used"}, "light_hitted", "s2", "s1"}, {{"key_hitted"}}},
        {{"pt", &MyVar::plate_taken3, 4}}},
-      {"Symbol176_654", "f8", {{{"iron_shapes_used"}}, {{"dot_puzzle_used"}}}, {}},
+      {"Symbol176_654", "f8", {{{"iron_shapes_used"}}, {{"dot_puzzle_used"}}, {{}}, {{}}, {{}}}, {}},
       {"Symbol177_688",
        "f9",
        {{{"wall_used"}},

@@ -72,18 +72,30 @@ TEST_F(SceneLayerTest, ExtraConditionsGateTheirSpots) {
   EXPECT_TRUE(spot(6).buttonMode);
 }
 
-TEST_F(SceneLayerTest, TheSpotThatNeverOpensShakesAtATapAndOpensNothing) {
-  continueWith({{"lastFrame", kF9}});
-  const double restX = spot(4).x;
-  ASSERT_EQ(harness->tap("layer.m4"), "");
-  harness->advance(60);
-  EXPECT_NE(spot(4).x, restX) << "the tap gets an answer";
-  harness->advance(400);
-  EXPECT_EQ(spot(4).x, restX);
-  EXPECT_EQ(spot(4).currentFrame(), 1);
-  EXPECT_EQ(harness->game().vars.TopCount, 0);
-  EXPECT_FALSE(locked());
-  EXPECT_TRUE(shown("Left_btn"));
+// The broken lamp and the things of the rooms (a map, lamps, a gauge, tins, the workshop's
+// furniture) are spots that never open: each, in every view, is reached by a tap and answers it.
+TEST_F(SceneLayerTest, EverySpotThatNeverOpensShakesAtATapAndOpensNothing) {
+  constexpr int kLastView = 13;
+  int answered = 0;
+  for (int view = kMain; view <= kLastView; ++view) {
+    continueWith({{"lastFrame", view}});
+    for (int n = 1; n <= static_cast<int>(layer().row().spots.size()); ++n) {
+      if (!layer().neverOpens(n)) continue;
+      SCOPED_TRACE(layer().row().view + " m" + std::to_string(n));
+      const double restX = spot(n).x;
+      ASSERT_EQ(harness->tap("layer.m" + std::to_string(n)), "");
+      harness->advance(60);
+      EXPECT_NE(spot(n).x, restX) << "the tap gets an answer";
+      harness->advance(400);
+      EXPECT_EQ(spot(n).x, restX);
+      EXPECT_FALSE(spot(n).buttonMode) << "no hand pointer over a thing that opens nothing";
+      EXPECT_EQ(spot(n).currentFrame(), 1);
+      EXPECT_EQ(harness->game().vars.TopCount, 0);
+      EXPECT_FALSE(locked());
+      ++answered;
+    }
+  }
+  EXPECT_EQ(answered, 9);
 }
 
 TEST_F(SceneLayerTest, TheHammerSpotStaysOpenUntilBothIronPiecesAreTaken) {
