@@ -397,13 +397,8 @@ def lamp_glow_disc(g, cx, cy, r, colour=AMBER, strength=0.5):
                                                   (1, colour, 0)]))
 
 
-def wall_sconce(g, cx, cy):
-    """A lit, caged bulkhead lamp on the wall."""
-    return [sconce_glow(g, cx, cy)] + sconce(cx, cy)
-
-
 def sconce_glow(g, cx, cy):
-    """The light a wall sconce throws on its wall."""
+    """The light a wall sconce, a lit and caged bulkhead lamp, throws on its wall."""
     return lamp_glow_disc(g, cx, cy, 110, AMBER, 0.45)
 
 

@@ -21,7 +21,7 @@ from typing import Callable, Optional
 import spots as s
 from fixtures import (IRON, STEEL, STEEL_DARK, WOOD, WOOD_DARK, archway, bench, conduit, drip_streaks, floor, grime,
                       hazard_band, keystone, lamp_glow_disc, mains_lamp, pipe, shade_fill, shadow_rect, tiled_wall, train_picto,
-                      sconce, sconce_glow, vault_shadow, wall_sconce)
+                      sconce, sconce_glow, vault_shadow)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, GROUT, NIGHT, RED, ROOT, SKY_HIGH, SKY_LOW,
                      SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, ellipse, group, hanging_lamp, line,
                      line_map, mix, num, path, picture, polygon, rect, tiles, write_library, write_svg,
@@ -295,7 +295,7 @@ def bg_f2(g):
         body += [lamp_glow_disc(g, lx, ly + 30 / z, 150 / z, AMBER, 0.4),
                  line(lx, ly - 30 / z, lx, ly, BRASS_DARK, 2.5 / z),
                  ellipse(lx, ly, r * 1.6, r * 0.55, BRASS), ellipse(lx, ly + r * 0.4, r, r * 0.35, AMBER)]
-    body += wall_sconce(g, ex0 + 30, 190) + wall_sconce(g, ex1 - 30, 190)
+    body += sconce_glows(g, "f2")
     # A long pipe down the right wall, and a bench under it.
     p0 = corridor_point(STAGE_W, 110, 1.0)
     p1 = corridor_point(STAGE_W, 110, z_end)
@@ -329,7 +329,7 @@ def bg_f3(g):
     body += handrail(x0 + 8, 376, x0 + 42, 150) + handrail(x1 - 8, 376, x1 - 42, 150)
     body += archway(g, 706, 168, 80, 212, inside=mix(TILE_BLUE, SOOT, 0.45), glow=AMBER)
     body += way_sign(g, 700, 126, 92, 1, train_picto)
-    body.append(sconce_glow(g, *SCONCE_F3))
+    body += sconce_glows(g, "f3")
     return body
 
 
@@ -357,7 +357,7 @@ def bg_f4(g):
     chain = "M645 190V60" + f"M629 60H{x + w + 6}V{y + 6}"
     body += [path(chain, "none", stroke=SOOT, stroke_width=7, stroke_linejoin="round"),
              path(chain, "none", stroke=STEEL, stroke_width=4, stroke_dasharray="6 3", stroke_linejoin="round")]
-    body += wall_sconce(g, 200, 70)
+    body += sconce_glows(g, "f4")
     body += drip_streaks(x - 24, y + h * 0.2, 20, 120, seed=22)
     return body
 
@@ -389,13 +389,11 @@ def bg_f5(g):
     body += [rect(110, 300, 190, 8, STEEL, rx=2), rect(116, 308, 6, 54, STEEL_DARK), rect(288, 308, 6, 54, STEEL_DARK),
              rect(110, 340, 190, 6, STEEL_DARK)]
     body += hanging_lamp(g, 250, 0, 16)
-    body.append(sconce_glow(g, *SCONCE_F5))
+    body += sconce_glows(g, "f5")
     return body
 
 
 GAUGE = (760, 296)      # on the pipe down the right-hand wall
-# The service room's lamp stands clear of the compass locker's door as it swings open.
-SCONCE_F3, SCONCE_F5 = (230, 300), (495, 200)
 
 
 def gauge(g, w, h):
@@ -438,7 +436,7 @@ def bg_f6(g):
              circle(400, spring, 18, IRON), circle(400, spring, 10, BRASS_DARK)]
     body += way_sign(g, 8, 110, 92, -1, door_picto)
     body += archway(g, 14, 152, 80, 194, inside=mix(TILE_GREEN, SOOT, 0.5))
-    body += wall_sconce(g, 250, 58) + wall_sconce(g, 550, 58)
+    body += sconce_glows(g, "f6")
     return body
 
 
@@ -489,7 +487,7 @@ def bg_f7(g):
         body.append(circle(x - 20 + k * (w + 70) / 5, y - 20, 3, BRASS_DARK))
     body += way_sign(g, 8, 110, 92, -1, door_picto)
     body += archway(g, 14, 152, 80, 210, inside=mix(TILE_BLUE, SOOT, 0.5))
-    body += wall_sconce(g, 380, 240)
+    body += sconce_glows(g, "f7")
     body += hazard_band(x - 26, 356, w + 52, 8)
     return body
 
@@ -603,6 +601,24 @@ def scenery(name, cls, x, y, w, h, draw, sees, pic=None):
     return Thing(name, cls, x, y, w, h, draw, sees + "; nothing to be done with it", pic=pic, closeup=False)
 
 
+# The caged lamps burning on the walls, by view: the view's background draws their light, and each
+# lamp is a thing of its own that shakes at a tap. The service room's stands clear of the compass
+# locker's door as it swings open, the gated passage's clear of the sign box's lid.
+SCONCES = {"f2": ((270, 190), (530, 190)), "f3": ((230, 300),), "f4": ((200, 70),), "f5": ((495, 200),),
+           "f6": ((280, 58), (520, 58)), "f7": ((380, 240),)}
+
+
+def sconce_glows(g, view):
+    return [sconce_glow(g, x, y) for x, y in SCONCES[view]]
+
+
+def sconces(view, first):
+    """The view's wall lamps as its spots m`first` on."""
+    return [scenery(f"m{first + k}", "WallSconce", x, y, 56, 56, lambda g, w, h: sconce(0, 0),
+                    "a caged lamp burning on the wall", pic="views/common/sconce")
+            for k, (x, y) in enumerate(SCONCES[view])]
+
+
 def pickup(name, cls, x, y, where):
     item, what = PICKUPS[cls]
     return Thing(name, cls, x, y, *PICKUP_BOX, None, f"{what} {where}", pic=f"items/world/item{item:02d}")
@@ -661,6 +677,7 @@ VIEWS = [
                   "its needle gone"),
              Thing("m2", "Symbol41_375", *SIDE_MARKS_BOX, s.wall_marks("Symbol41_375", flat=SIDE_MARKS_FLAT, warp=side_marks_warp),
                    "painted marks on the left-hand wall"),
+             *sconces("f2", 3),
          ], boards=[("tray", "Symbol224_393", 640, 330)]),
     View("f3", "Symbol95_399", "The stairs landing: the flight up towards the exit in the middle, the platform "
          "through the arch on the right.", bg_f3, [
@@ -673,8 +690,7 @@ VIEWS = [
              Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
              Thing("m6", "Symbol108_444", 614, 222, 112, 56, s.plate_slots, "a wooden bar with four empty round "
                   "plate recesses", marks=s.plate_marks),
-             scenery("m7", "WallSconce", *SCONCE_F3, 56, 56, lambda g, w, h: sconce(0, 0),
-                     "a caged lamp burning on the wall", pic="views/common/sconce"),
+             *sconces("f3", 7),
          ]),
     View("f4", "Symbol97_455", "The blocked exit: the last flight to the street behind a shut grate, the "
          "winding wheel beside it; the stairs lie back behind the player.", bg_f4, [
@@ -684,6 +700,7 @@ VIEWS = [
              Thing("m3", "Symbol90_473", 650, 304, 84, 88, s.dial_cabinet, "a grey cabinet shut by four number dials"),
              Thing("m4", "Symbol98_481", 645, 190, 136, 136, s.handwheel, "the big red wheel that winds the "
                   "grate"),
+             *sconces("f4", 5),
          ], [Thing("ff", "Symbol125_486", 400, 204, 264, 280, s.exit_grate, "the exit's grate, let down and "
                    "shut", tapped=False)]),
     View("f5", "Symbol170_489", "The service room: pipes, a shelf of tins, the steel door up to the gated "
@@ -694,8 +711,7 @@ VIEWS = [
              Thing("m3", "Symbol65_529", 620, 318, 112, 88, s.nailed_crate, "a wooden crate nailed shut"),
              scenery("m4", "PipeGauge", *GAUGE, 56, 56, gauge, "a pressure gauge on the pipe down the wall"),
              scenery("m5", "ShelfTins", 203, 304, 170, 56, tins, "five old tins on the shelf"),
-             scenery("m6", "WallSconce", *SCONCE_F5, 56, 56, lambda g, w, h: sconce(0, 0),
-                     "a caged lamp burning on the wall by the door", pic="views/common/sconce"),
+             *sconces("f5", 6),
          ], [pickup("ct", "PickupCylinder", 150, 428, "on the floor under the shelf"),
              Thing(None, "Symbol30_521", 712, 130, 110, 64, place_look("Symbol30_521"), "a barred vent high on the "
                    "wall, a paper and a plate caught behind the bars", pic="views/f5/vent"),
@@ -708,12 +724,14 @@ VIEWS = [
                   "lines, four number tiles on it and six round sockets empty", marks=s.button_marks),
              Thing("m3", "Symbol28_548", 600, 150, 104, 84, s.shape_box, "a box with four dials of signs"),
              Thing("m4", "asdas_563", 610, 290, 120, 76, s.handle_mechanism, "a gearbox whose handle is missing"),
+             *sconces("f6", 5),
          ], [Thing(None, "Symbol27_546", 400, 251, 216, 186, s.lattice_gate, "the lattice gate, shut")]),
     View("f7", "Symbol175_621", "The tunnel mouth: the end of the platform, the track running into the bore "
          "behind a sliding gate; the gated passage lies back to the left.", bg_f7, [
              Thing("m1", "Symbol23_627", 200, 160, 104, 84, s.arrow_drum_box, "a lock of four arrow drums"),
              Thing("m2", "Symbol167_638", 330, 120, 72, 88, s.dark_lamp, "a caged wall lamp with no bulb"),
              Thing("m3", "Symbol22_622", 220, 300, 76, 100, s.key_box, "a brass key switch"),
+             *sconces("f7", 4),
          ], [pickup("pt", "PickupPlate", 600, 350, "on the track inside the tunnel, behind the gate"),
              Thing("bs", "GateBlocker", 585, 235, 290, 290, s.sliding_gate, "the sliding gate, run shut across "
                    "the mouth; until it opens it takes every tap over the tunnel, the plate's too", covers=("pt",),

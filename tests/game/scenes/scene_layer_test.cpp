@@ -72,8 +72,8 @@ TEST_F(SceneLayerTest, ExtraConditionsGateTheirSpots) {
   EXPECT_TRUE(spot(6).buttonMode);
 }
 
-// The broken lamp and the things of the rooms (a map, lamps, a gauge, tins, the workshop's
-// furniture) are spots that never open: each, in every view, is reached by a tap and answers it.
+// The broken lamp and the things of the rooms (a map, the wall lamps, a gauge, tins, the
+// workshop's furniture) are spots that never open: each, in every view, is reached by a tap and answers it.
 TEST_F(SceneLayerTest, EverySpotThatNeverOpensShakesAtATapAndOpensNothing) {
   constexpr int kLastView = 13;
   int answered = 0;
@@ -95,7 +95,7 @@ TEST_F(SceneLayerTest, EverySpotThatNeverOpensShakesAtATapAndOpensNothing) {
       ++answered;
     }
   }
-  EXPECT_EQ(answered, 9);
+  EXPECT_EQ(answered, 15);
 }
 
 TEST_F(SceneLayerTest, TheHammerSpotStaysOpenUntilBothIronPiecesAreTaken) {
