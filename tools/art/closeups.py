@@ -26,8 +26,8 @@ from typing import Callable, Optional
 import clue_marks
 import spots as s
 import views
-from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, TULIP_PAINT, WOOD, WOOD_DARK,
-                      brass_fill, crab, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, train_picto, tulip)
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill,
+                      crab, lamp_glow_disc, screw, screw_hole, shade_fill, shadow_rect, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_TITLE, LETTER_MIDDLE, NIGHT, PICTURES,
                      RED, ROOT, SOOT, STAGE_H, STAGE_W, TILE_BLUE, TILE_GREEN, Gradients, circle, classes_defined_elsewhere,
                      ellipse, group, line, mix, num, path, picture, polygon, rect, text_field, tiles, write_library,
@@ -299,23 +299,19 @@ CLUE_NOTICE = [(-220 + 68 + k * (440 - 136) / 3 - 40, CONTENT[1] + 6 + 124, 80, 
 
 
 def flowers_clue(g):
-    """The flower tiles, lit now: six painted tiles of one tulip, all alike so that they read as
-    the panel's pattern, and a blank strip under them where the four flowers are."""
-    cols, rows, tw, th = 3, 2, 112, 72
-    x, y = -cols * tw / 2, CONTENT[1] + 4
-    height = rows * th + 14 + CLUE_FLOWERS[3]
-    body = [shadow_rect(x - 8, y - 8, cols * tw + 16, height, 3),
-            rect(x - 8, y - 8, cols * tw + 16, height, brass_fill(g, y - 8, y - 8 + height), rx=3)]
-    for k in range(cols * rows):
-        tx, ty = x + (k % cols) * tw, y + (k // cols) * th
-        body += [rect(tx + 2, ty + 2, tw - 4, th - 4, mix(CREAM, TILE_GREEN, 0.12))]
-        body += tulip(tx + tw / 2, ty + th / 2, th - 20, TULIP_PAINT)
-    bx, by, bw, bh = CLUE_FLOWERS
-    body.append(rect(bx, by, bw, bh, mix(CREAM, TILE_GREEN, 0.12)))
+    """The flower tiles, lit now: four painted tiles in a row, the first dial's on the left, each
+    as large as the board lets it be so that its petals can be counted."""
+    x, y, w, h = CLUE_FLOWERS
+    body = [shadow_rect(x - 10, y - 10, w + 20, h + 20, 3),
+            rect(x - 10, y - 10, w + 20, h + 20, brass_fill(g, y - 10, y + h + 10), rx=3)]
+    cell = w / FLOWER_TILES
+    for k in range(FLOWER_TILES):
+        body.append(rect(x + k * cell + 3, y + 3, cell - 6, h - 6, mix(CREAM, TILE_GREEN, 0.12), rx=2))
     return body
 
 
-CLUE_FLOWERS = (-166, CONTENT[1] + 4 + 2 * 72 + 6, 332, 56)
+FLOWER_TILES = 4
+CLUE_FLOWERS = (-228, CONTENT[1] + CONTENT[3] / 2 - 62, 456, 124)
 
 
 def lamp_light_clue(g):

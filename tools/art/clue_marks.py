@@ -10,8 +10,8 @@ import math
 
 import codes
 from fixtures import ENAMEL_RED, arrow_mark, rose_points, shape_mark
-from palette import (AMBER, BRASS_DARK, CREAM, DEEP, NIGHT, RED, SOOT, TILE_GREEN, circle, ellipse, hour_marks, line,
-                     mix, num, path, polygon, rect, star)
+from palette import (AMBER, BRASS_DARK, CREAM, DEEP, NIGHT, RED, SOOT, circle, ellipse, hour_marks, line, mix, num,
+                     path, polygon, rect, star)
 
 INK = NIGHT
 PAINT = CREAM
@@ -113,19 +113,23 @@ def needle_rose(n, cx, cy, r):
 
 
 def flower_face(petals, colour, cx, cy, r):
-    """A flower dial's face: k petals round an amber heart. The petals stand apart, narrower the
-    more there are, so they can be counted even small; each is edged dark so a pale one shows
-    on a pale face."""
+    """A flower dial's face: k broad petals round an amber heart, set well apart, so that seven and
+    eight can be told at a glance; each petal is edged dark so a pale one shows on a pale face."""
     edge = mix(colour, SOOT, 0.5)
-    half_w = r * min(0.3, 0.58 * math.sin(math.pi / max(2, petals)) * 0.72)
     out = []
     for k in range(petals):
         turn = k * 360 / petals
         a = math.radians(turn)
-        px, py = cx + math.sin(a) * r * 0.58, cy - math.cos(a) * r * 0.58
-        out.append(ellipse(px, py, half_w, r * 0.4, colour, stroke=edge, stroke_width=max(1.0, r * 0.06),
-                           transform=f"rotate({num(turn)} {num(px)} {num(py)})"))
-    return out + [circle(cx, cy, r * 0.24, AMBER, stroke=mix(AMBER, SOOT, 0.4), stroke_width=max(1.0, r * 0.05))]
+        px, py = cx + math.sin(a) * r * 0.6, cy - math.cos(a) * r * 0.6
+        out.append(ellipse(px, py, petal_width(petals) * r, r * 0.36, colour, stroke=edge,
+                           stroke_width=max(1.0, r * 0.06), transform=f"rotate({num(turn)} {num(px)} {num(py)})"))
+    return out + [circle(cx, cy, r * 0.22, AMBER, stroke=mix(AMBER, SOOT, 0.4), stroke_width=max(1.0, r * 0.05))]
+
+
+def petal_width(petals):
+    """Half a petal's width, as a share of the flower's radius: broad, but leaving between two
+    petals a gap a third as wide as a petal."""
+    return min(0.3, 0.6 * math.sin(math.pi / max(2, petals)) * 0.75)
 
 
 def arrow(name, cx, cy, r, fill):
@@ -224,14 +228,15 @@ def notice_clocks(g, areas):
 
 
 def flower_strip(g, area):
-    """The strip under the flower tiles: the flower box's four flowers, first dial on the left."""
+    """The flower tiles: the flower box's four flowers, one on each tile, first dial on the left."""
     x, y, w, h = area
     faces = codes.solution_faces("Symbol204_613")
     cell = w / len(faces)
-    out = [rect(x + 2, y + 1, w - 4, h - 2, mix(TILE_GREEN, SOOT, 0.45), rx=4)]
+    out = []
     for k, (petals, colour) in enumerate(faces):
         cx = x + cell * (k + 0.5)
-        out += codes.marked("Symbol204_613", k + 1, petals, flower_face(petals, colour, cx, y + h / 2, h / 2 - 3))
+        out += codes.marked("Symbol204_613", k + 1, petals,
+                            flower_face(petals, colour, cx, y + h / 2, min(cell, h) / 2 - 10))
     return out
 
 

@@ -348,26 +348,6 @@ def crab(cx, cy, s):
     return out
 
 
-# The ink the flower panel's art tiles are painted in, far from every colour of the flower code.
-TULIP_PAINT = mix(TILE_BLUE, SOOT, 0.1)
-
-
-def tulip(cx, cy, h, colour):
-    """A tulip painted side on in one colour, h tall from its cup to its stem's foot, as on an art
-    tile: a cup and two leaves, no petals to count."""
-    s = h / 10
-    t = cy - 5 * s
-
-    def pt(dx, dy):
-        return f"{num(cx + dx * s)} {num(t + dy * s)}"
-    cup = f"M{pt(-2.1, 0.4)}L{pt(-1, 1.6)}L{pt(0, 0)}L{pt(1, 1.6)}L{pt(2.1, 0.4)}Q{pt(2.4, 4)} {pt(0, 4.2)}" \
-          f"Q{pt(-2.4, 4)} {pt(-2.1, 0.4)}Z"
-    leaves = f"M{pt(0, 9.4)}Q{pt(-2.8, 8.2)} {pt(-2.6, 5.6)}Q{pt(-0.6, 6.6)} {pt(0, 9.4)}Z" \
-             f"M{pt(0, 9.6)}Q{pt(2.4, 8.8)} {pt(2.4, 6.8)}Q{pt(0.6, 7.4)} {pt(0, 9.6)}Z"
-    return [line(cx, t + 4 * s, cx, t + 10 * s, colour, max(1.0, s * 0.45), stroke_linecap="round"),
-            path(cup, colour), path(leaves, colour)]
-
-
 def shape_mark(kind, cx, cy, r, fill):
     """The simple signs the station's locks and notices use: circle, triangle, square, cross, star."""
     if kind == "circle":

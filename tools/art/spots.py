@@ -16,10 +16,10 @@ import peg_board
 
 from fit import PLATE_HOLE
 
-from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, TULIP_PAINT, WOOD, WOOD_DARK,
+from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
                       arrow_mark, brass_fill, crab, dial, direction_rose, drums, glint, hazard_band,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
-                      shadow_rect, shape_mark, train_picto, tulip)
+                      shadow_rect, shape_mark, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
                      TILE_GREEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
 
@@ -881,16 +881,18 @@ def broken_lamp(g, w, h):
 
 
 def flower_tiles(g, w, h):
-    """A panel of painted art tiles, the same tulip on each, gone dim in the dark room."""
+    """A panel of four painted tiles in a row, as its close-up shows them, gone dim in the dark
+    room. Their flowers are only a blur of colour from here: the code is read close, where
+    reading it counts."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     dim = 0.45
     body = [shadow_rect(x, y, bw, bh, 2), rect(x, y, bw, bh, mix(BRASS_DARK, SOOT, dim * 0.6), rx=2)]
-    cols, rows = 3, 2
-    cw, ch = (bw - 8) / cols, (bh - 8) / rows
-    for k in range(cols * rows):
-        tx, ty = x + 4 + (k % cols) * cw, y + 4 + (k // cols) * ch
-        body.append(rect(tx + 1, ty + 1, cw - 2, ch - 2, mix(CREAM, SOOT, dim)))
-        body += tulip(tx + cw / 2, ty + ch / 2, ch * 0.7, mix(TULIP_PAINT, SOOT, dim))
+    faces = codes.solution_faces("Symbol204_613")
+    cw, ch = (bw - 8) / len(faces), bh * 0.46
+    for k, (_, colour) in enumerate(faces):
+        tx, ty = x + 4 + k * cw, y + (bh - ch) / 2
+        body += [rect(tx + 1, ty, cw - 2, ch, mix(CREAM, SOOT, dim)),
+                 circle(tx + cw / 2, ty + ch / 2, cw / 2 - 3, mix(colour, SOOT, dim + 0.1), opacity=0.7)]
     return body
 
 
