@@ -9,10 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "game/game.hpp"
 #include "game/services/rating_prompt.hpp"
 #include "game/services/service_settings.hpp"
+#include "game/shell/main_timeline.hpp"
 #include "harness/app_core.hpp"
 #include "harness/control_finder.hpp"
+#include "harness/stands_still.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_services.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -130,9 +133,20 @@ qs::DisplayObject* shownControl(const char* path) {
   return control && control->shownOnStage() ? control : nullptr;
 }
 
+// The object at PATH while it is placed on the stage and not hidden, whether or not the window
+// it shows through shows it.
+qs::DisplayObject* placedControl(const char* path) {
+  qs::DisplayObject* control = game ? qs::findControl(*game->app.runtime().root(), path, nullptr) : nullptr;
+  if (!control || !control->onStage()) return nullptr;
+  for (const qs::DisplayObject* o = control; o; o = o->parent())
+    if (!o->visible) return nullptr;
+  return control;
+}
+
 }  // namespace
 
-// The browser tests touch the page where a control is drawn, and ask nothing else of the game.
+// The browser tests touch the page where a control is drawn; besides where, they ask only what a
+// player sees at a glance: the item in hand and whether the game has come to rest.
 // Where a press reaches the control at PATH, or "" while nothing there can be pressed.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
   qs::DisplayObject* control = shownControl(path);
@@ -140,6 +154,39 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_point(const char* path) {
   qs::Runtime& runtime = game->app.runtime();
   const qs::Clip& main = *runtime.root();
   return fractionsOfCanvas(main.mouseEnabled && main.mouseChildren ? qs::reachablePoint(runtime, *control) : std::nullopt);
+}
+
+// The centre of where the object at PATH is placed, pressable or not, shown through its window
+// or not: where a touch moves a dragged piece onto a place, and which way the bar scrolls to
+// an item. "" while it is hidden or off the stage.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_centre(const char* path) {
+  qs::DisplayObject* control = placedControl(path);
+  return fractionsOfCanvas(control ? std::optional(control->stageBounds().centre()) : std::nullopt);
+}
+
+// The origin of the object at PATH on the stage: the axle a wheel turns round. "" while it is
+// hidden or off the stage.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_control_origin(const char* path) {
+  qs::DisplayObject* control = placedControl(path);
+  return fractionsOfCanvas(control ? std::optional(control->localToGlobal({0, 0})) : std::nullopt);
+}
+
+// The item in hand, its icon lit in the bar, or "" for none: a second touch on it would put it
+// down.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_item_in_hand() {
+  static std::string answer;
+  answer.clear();
+  if (!game) return answer.c_str();
+  qs::game::Game& played = game->session.game;
+  for (const int id : played.main().array)
+    if (played.inventory.isSelected(id)) answer = std::to_string(id);
+  return answer.c_str();
+}
+
+// "1" once the game has come to rest, as a player waiting for it sees: it takes touches and
+// nothing moves; "" before.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qs_stands_still() {
+  return game && qs::standsStill(game->session.game) ? "1" : "";
 }
 
 int main() {

@@ -5,6 +5,7 @@
 
 #include "game/shell/main_fields.hpp"
 #include "harness/control_finder.hpp"
+#include "harness/stands_still.hpp"
 #include "platform/headless/offscreen_graphics.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
@@ -214,8 +215,7 @@ void Harness::advance(double ms) {
 bool Harness::settle(double limitMs) {
   const double frameMs = 1000.0 / options_.library->frameRate;
   for (double waited = 0; waited <= limitMs; waited += frameMs) {
-    const bool locked = game().main().inputLocked();
-    if (!locked && !runtime().tweens().active() && !runtime().anythingPlaying()) return true;
+    if (standsStill(game())) return true;
     advance(frameMs);
   }
   return false;

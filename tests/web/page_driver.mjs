@@ -30,10 +30,13 @@ export function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
+// The page's answer to a question of the browser tests, "" before the game runs.
+const ask = (page, hook, args = []) => page.evaluate(([h, a]) => (self.Module && Module.calledRun
+  ? Module.ccall(h, "string", a.map(() => "string"), a) : ""), [hook, args]);
+
 // A point of the control on the page, from the page's answer (fractions of the canvas), or null.
 async function askPoint(page, hook, path) {
-  const answer = await page.evaluate(([h, p]) => (self.Module && Module.calledRun
-    ? Module.ccall(h, "string", ["string"], [p]) : ""), [hook, path]);
+  const answer = await ask(page, hook, [path]);
   if (!answer) return null;
   const [fx, fy] = answer.split(" ").map(Number);
   const box = await page.locator("canvas").boundingBox();
@@ -42,6 +45,20 @@ async function askPoint(page, hook, path) {
 
 // Where the game says a press reaches the control, or null.
 export const controlPoint = (page, path) => askPoint(page, "qs_control_point", path);
+// The centre of where the control is placed, pressable or not, shown through its window or
+// not, or null while it is hidden.
+export const controlCentre = (page, path) => askPoint(page, "qs_control_centre", path);
+// The control's origin, its axle if it turns, or null while it is hidden.
+export const controlOrigin = (page, path) => askPoint(page, "qs_control_origin", path);
+
+// The number of the item in hand (its icon lit in the bar), or null for none.
+export async function itemInHand(page) {
+  const answer = await ask(page, "qs_item_in_hand");
+  return answer ? Number(answer) : null;
+}
+
+// Whether the game has come to rest: it takes touches and nothing moves.
+export const standsStill = async (page) => (await ask(page, "qs_stands_still")) === "1";
 
 export async function waitForControl(page, path, timeout = kStepMs) {
   const until = Date.now() + timeout;

@@ -2,7 +2,9 @@
 // controls where they are drawn, and ends with "N passed, N failed".
 // Usage: node tests/web/run.mjs [SITE]   (SITE defaults to the repository's build/web/site)
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { playScript } from "./play_script.mjs";
 import { siteBuilds, kPhone, kStage, kTitleMs, chromiumPath, serve, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
 
 const site = siteFolder(process.argv[2]);
@@ -100,6 +102,10 @@ const tests = [
   }],
 ];
 
+// The whole game, from the loader to the final page, by touch alone, in a page of its own.
+const kWalkthrough = fileURLToPath(new URL("../scripts/walkthrough.txt", import.meta.url));
+const kFinalMs = 60_000;
+
 async function main() {
   const results = [];
   const builds = siteBuilds(site);
@@ -107,29 +113,44 @@ async function main() {
   const address = `http://127.0.0.1:${server.address().port}/`;
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath(), args, headless: true });
+  // Runs one test on the page and keeps its result, with a screenshot of a failure beside the site.
+  const check = async (name, page, run) => {
+    try {
+      await run(page);
+      results.push([name, null]);
+    } catch (error) {
+      const shot = join(site, "..", "test-failures", `${results.length}.png`);
+      await page.screenshot({ path: shot }).then(() => { error.message += ` (see ${shot})`; }, () => {});
+      results.push([name, error]);
+    }
+  };
+  // A page in a browser of its own (no saved game, nothing kept), with its console errors.
+  const open = async (query) => {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    page.errors = [];
+    page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
+    page.on("pageerror", (e) => page.errors.push(String(e)));
+    await page.goto(address + query);
+    return page;
+  };
   try {
     for (const { build, query } of builds) {
-      const context = await browser.newContext(kPhone);
-      const page = await context.newPage();
-      const errors = [];
-      page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-      page.on("pageerror", (e) => errors.push(String(e)));
-      await page.goto(address + query);
-      for (const [name, run] of tests) {
-        try {
-          await run(page);
-          results.push([`${name} (${build})`, null]);
-        } catch (error) {
-          // What the page showed when it failed, beside the site.
-          const shot = join(site, "..", "test-failures", `${build}-${results.length}.png`);
-          await page.screenshot({ path: shot }).then(() => { error.message += ` (see ${shot})`; }, () => {});
-          results.push([`${name} (${build})`, error]);
-        }
-      }
+      const page = await open(query);
+      for (const [name, run] of tests) await check(`${name} (${build})`, page, run);
       const played = await page.evaluate(() => document.documentElement.dataset.build);
       results.push([`the ${build} build is the one playing`, played === build ? null : new Error(`the ${played} build plays`)]);
-      results.push([`no console error (${build})`, errors.length ? new Error(errors.join("\n")) : null]);
-      await context.close();
+      results.push([`no console error (${build})`, page.errors.length ? new Error(page.errors.join("\n")) : null]);
+      await page.context().close();
+    }
+    for (const { build, query } of builds) {
+      const page = await open(query);
+      await check(`the whole walkthrough by touch reaches the final page, with no console error (${build})`, page, async () => {
+        await playScript(page, kWalkthrough);
+        await waitForControl(page, "again_btn", kFinalMs);
+        if (page.errors.length) throw new Error(page.errors.join("\n"));
+      });
+      await page.context().close();
     }
   } finally {
     await browser.close();
