@@ -20,6 +20,8 @@ import shutil
 
 import closeups as cu
 import codes
+import spots
+import views
 from fixtures import (ENAMEL_RED, IRON, RUST, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, arrow_mark,
                       brass_fill, direction_rose, screw, screw_hole, shade_fill, shadow_rect, shape_mark)
 from items import (IRON as ICON_IRON, IRON_DARK as ICON_IRON_DARK, STEEL as ICON_STEEL,
@@ -737,6 +739,9 @@ def hammer_place(classes, ring):
     m = content_middle(cls)
     before = draw("render_cracked", (-240, -118, 480, 236), render_wall, False)
     after = draw("render_broken", (-240, -118, 480, 236), render_wall, True)
+    # The same, as the view draws the render: its mark over the view's picture once broken.
+    spot = next(t for v in views.VIEWS for t in v.spots if t.cls == "eeswtgfgt_435")
+    draw("render_broken_view", (-spot.w / 2, -spot.h / 2, spot.w, spot.h), spots.broken_block, spot.w, spot.h)
     classes[cls] = single_use(classes, cls, 19, 18, m, before, after, 25, "strike", seat=(30, -10),
                               ghost_at=(150, -50), ring=ring[56], come_from=(150, -80),
                               pickups=[("pt1", 3, -50, 14), ("pt", 3, 50, 14)], board=cls)

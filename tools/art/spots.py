@@ -376,25 +376,45 @@ def compass_dial(g, w, h):
 
 # --- "f3": the stairs landing ----------------------------------------------------------------
 
+def hex_sockets(w, h):
+    """Where the socket panel's two sockets are, and their radius."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    return [(x + bw * 0.25, y + bh / 2), (x + bw * 0.75, y + bh / 2)], 15
+
+
 def socket_panel(g, w, h):
     """A panel with two hexagonal sockets standing empty, as its close-up shows it."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     body = plate_box(g, x, y, bw, bh, mix(DEEP, TILE_BLUE, 0.4))
-    for cx in (x + bw * 0.25, x + bw * 0.75):
-        cy = y + bh / 2
-        hexagon = [(cx + math.cos(math.radians(a)) * 15, cy + math.sin(math.radians(a)) * 15)
+    sockets, r = hex_sockets(w, h)
+    for cx, cy in sockets:
+        hexagon = [(cx + math.cos(math.radians(a)) * r, cy + math.sin(math.radians(a)) * r)
                    for a in range(0, 360, 60)]
         body += [polygon(hexagon, SOOT, stroke=BRASS_DARK, stroke_width=2),
                  polygon([(px * 0.6 + cx * 0.4, py * 0.6 + cy * 0.4) for px, py in hexagon], NIGHT)]
     return body
 
 
+def socket_marks(w, h):
+    """Each black piece once seated, as the close-up's socket shows it (its piece 40 across its
+    half)."""
+    sockets, r = hex_sockets(w, h)
+    return [(f"Symbol68_419_placed{k + 1}", [("locks/hexagon/socket_full", cx, cy, r / 40)])
+            for k, (cx, cy) in enumerate(sockets)]
+
+
+def render_bulge(w, h):
+    """The outline of the bulge of render, in its picture."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    return [(x + 6, y + 14), (x + bw * 0.4, y + 2), (x + bw - 8, y + 10), (x + bw - 2, y + bh * 0.6),
+            (x + bw - 14, y + bh - 2), (x + bw * 0.3, y + bh - 6), (x + 2, y + bh * 0.62)]
+
+
 def cracked_block(g, w, h):
     """A bulge of old render cracked open, iron showing in the cracks: it wants a hammer."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
     render = mix(CREAM, TILE_GREEN, 0.35)
-    outline = [(x + 6, y + 14), (x + bw * 0.4, y + 2), (x + bw - 8, y + 10), (x + bw - 2, y + bh * 0.6),
-               (x + bw - 14, y + bh - 2), (x + bw * 0.3, y + bh - 6), (x + 2, y + bh * 0.62)]
+    outline = render_bulge(w, h)
     body = [polygon([(px + SHADOW_DX, py + SHADOW_DY) for px, py in outline], SOOT, opacity=0.45),
             polygon(outline, shade_fill(g, render, y, y + bh, dark=0.4, light=0.1),
                     stroke=mix(render, SOOT, 0.45), stroke_width=2)]
@@ -410,6 +430,25 @@ def cracked_block(g, w, h):
     return body
 
 
+def broken_block(g, w, h):
+    """The bulge of render once the hammer broke it, over its cracked look: old brick in the
+    hollow where it stood, and the lumps of it at its foot."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    render = mix(CREAM, TILE_GREEN, 0.35)
+    outline = render_bulge(w, h)
+    body = [polygon(outline, mix(RED, SOOT, 0.6), stroke=mix(render, SOOT, 0.3), stroke_width=4)]
+    for r in range(4):
+        for c in range(5):
+            bx, by = x + 10 + c * 16 + (8 if r % 2 else 0), y + 14 + r * 13
+            body.append(rect(bx, by, 14, 10, mix(RED, SOOT, 0.4 + 0.06 * ((r + c) % 3)), rx=1.5))
+    body.append(polygon(outline, "none", stroke=mix(render, SOOT, 0.3), stroke_width=4))
+    for k, (cx, cy, rr) in enumerate(((x + 12, y + bh - 4, 5), (x + bw * 0.5, y + bh - 1, 4), (x + bw - 10, y + bh - 6, 5))):
+        body.append(circle(cx, cy, rr, mix(render, SOOT, 0.1 + 0.15 * (k % 2))))
+    return body
+
+
+def broken_marks(w, h):
+    return [("Symbol107_436_placed1", [("places/render_broken_view", 0, 0, 1)])]
 
 
 def notice_sign(g, w, h):

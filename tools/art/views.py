@@ -683,9 +683,9 @@ VIEWS = [
          "through the arch on the right.", bg_f3, [
              Thing("m1", "Symbol42_414", 130, 118, 100, 86, s.wall_marks("Symbol42_414"), "painted marks on the tiles"),
              Thing("m2", "esedfsdsd_418", 150, 310, 96, 80, s.socket_panel, "a panel with two empty six-sided "
-                  "sockets"),
+                  "sockets", marks=s.socket_marks),
              Thing("m3", "eeswtgfgt_435", 630, 322, 100, 84, s.cracked_block, "a cracked bulge of render with iron "
-                  "in the cracks"),
+                  "in the cracks", marks=s.broken_marks),
              Thing("m4", "Symbol106copy_432", 600, 116, 96, 92, s.notice_sign, "an enamel notice with four signs"),
              Thing("m5", "Symbol32_400", 226, 196, 80, 96, s.keypad_box, "a keypad box of seven scattered studs"),
              Thing("m6", "Symbol108_444", 614, 222, 112, 56, s.plate_slots, "a wooden bar with four empty round "
