@@ -15,6 +15,7 @@ items/itemNN.svg, are drawn by tools/art/items.py. Edit this script, not its out
 
 import math
 
+from items import LIT_TORCH_ITEM
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, FONT_LABEL, LETTER_MIDDLE, NIGHT,
                      SOOT, TILE_GREEN, Gradients, circle, line, mix, num, path, picture, rect, text_field,
                      write_library, write_svg)
@@ -143,8 +144,13 @@ def icon_class(item):
     children = [
         picture("inventory/icon_hit"),
         picture("inventory/icon_glow", **{"from": 2, "to": 2}),
-        picture(f"items/item{item:02d}"),
     ]
+    if item == LIT_TORCH_ITEM:
+        # The torch throws its beam only while it is in hand.
+        children += [picture(f"items/item{item:02d}", **{"from": 1, "to": 1}),
+                     picture(f"items/item{item:02d}_beam", **{"from": 2, "to": 2})]
+    else:
+        children.append(picture(f"items/item{item:02d}"))
     if item == BOARD:
         # The board's look with as many pieces as are in it, over the empty board.
         children.append({"name": "b1", "clip": "IronBoardMark"})

@@ -683,14 +683,17 @@ def battery():
     ], rotate(18))
 
 
-def lit_torch():
+def lit_torch(beam=False):
+    """The torch switched on, its lens glowing; in hand (`beam`) it throws its beam. Without it the
+    beam is laid out unseen, so that the torch stands in its icon where it stands in hand."""
     x, y, angle, size = -12, 12, -38, 0.78
     dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
     lx, ly = x + 18 * size * dx, y + 18 * size * dy
     # The beam fans out from the lens in see-through strokes: where they overlap, near the
     # lens, the light is brightest.
     beam = [line_shape(f"M{num(lx)} {num(ly)}L{num(lx + 30 * math.cos(math.radians(angle + t)))} "
-                       f"{num(ly + 30 * math.sin(math.radians(angle + t)))}", AMBER, 7, stroke_opacity=0.3)
+                       f"{num(ly + 30 * math.sin(math.radians(angle + t)))}", AMBER, 7,
+                       stroke_opacity=0.3 if beam else 0)
             for t in range(-21, 22, 7)]
     return [
         *beam,
@@ -761,6 +764,7 @@ def button_item(n):
 
 
 BOARD_ITEM = 26
+LIT_TORCH_ITEM = 33
 
 # One row per item id, in id order.
 ITEMS = [
@@ -794,7 +798,8 @@ ITEMS = [
     Item("torch", torch, False, "A green hand torch with a steel head and a dark lens, switched off"),
     Item("battery", battery, False, "A blue battery cell with a copper top, a plus and a lightning mark"),
     Item("light (lit torch)", lit_torch, False,
-         "The green torch switched on, a warm beam from its lens to the upper right"),
+         "The green torch switched on, its lens glowing; selected in the bar, a warm beam from its lens to "
+         "the upper right (`items/item33_beam`)"),
     Item("wheel 2", handwheel, False, "The grate's red handwheel: a thick rim on eight spokes, a steel hub"),
     Item("axe", axe, False, "A fire axe: red head with a steel edge and a back spike, wooden handle"),
     Item("screws", screws, False, "Four steel screws with round heads and threaded shanks"),
@@ -835,6 +840,8 @@ def main():
         for folder, draw in (("items", icon), ("items/world", world)):
             view_box, body = draw(item)
             write_svg(f"{folder}/item{n:02d}", view_box, body)
+    view_box, body = icon(ITEMS[LIT_TORCH_ITEM - 1]._replace(draw=partial(lit_torch, beam=True)))
+    write_svg(f"items/item{LIT_TORCH_ITEM}_beam", view_box, body)
     board = ITEMS[BOARD_ITEM - 1]
     for pieces in range(1, len(BOARD_SLOTS) + 1):
         view_box, body = icon(board._replace(draw=partial(iron_board, pieces)))
