@@ -657,14 +657,17 @@ def gear():
 
 
 def handle():
+    """The gearbox's handle as it stands on the shaft once fitted: a round iron boss round a brass
+    square socket, a short dark arm and a big round wooden grip. Nothing of it is bright steel or
+    long and thin, as the hook rod is."""
+    arm = "M-11 11L10 -10"
     return [
-        line_shape("M-15 -14L11 12", SOOT, 8.4),
-        line_shape("M-15 -14L11 12", STEEL, 6),
-        line_shape("M-13 -13L10 10", STEEL_LIGHT, 1.4),
-        *bar(-27, -18.5, 14, 9, STEEL_LIGHT, STEEL, STEEL_DARK, 1),
-        shape(box(-27, -16.5, 3, 5), NIGHT),
-        *bar(8, 7.5, 19, 9, WOOD_LIGHT, WOOD, WOOD_DARK, 4.5),
-        *dome(11, 12, 3.4, STEEL_LIGHT, STEEL, STEEL_DARK),
+        line_shape(arm, SOOT, 10.5),
+        line_shape(arm, IRON, 8),
+        line_shape("M-9 8L8 -9", IRON_LIGHT, 1.6),
+        *dome(-12, 12, 10, IRON_LIGHT, IRON, IRON_DARK),
+        shape(box(-16, 8, 8, 8, 1), BRASS_LIGHT, **INK),
+        *dome(12, -12, 11, WOOD_LIGHT, WOOD, WOOD_DARK),
     ]
 
 
@@ -793,7 +796,8 @@ ITEMS = [
     Item("iron board", iron_board, False, "A steel-framed board of four empty slots; the bar shows in it the pieces that are in"),
     paper_item(27),
     Item("wheel 1", gear, False, "A brass gear wheel with twelve teeth and four holes"),
-    Item("handle", handle, False, "A crank handle: square socket, steel arm, wooden grip"),
+    Item("handle", handle, False, "A crank handle as it stands fitted: a round iron boss round a brass square "
+         "socket, a short dark arm, a big round wooden grip"),
     paper_item(30),
     Item("torch", torch, False, "A green hand torch with a steel head and a dark lens, switched off"),
     Item("battery", battery, False, "A blue battery cell with a copper top, a plus and a lightning mark"),
