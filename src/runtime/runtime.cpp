@@ -233,6 +233,17 @@ DisplayObject* Runtime::hitTarget(Point p) {
   return hitIn(*root_, root_->localTransform(), p, nullptr);
 }
 
+DisplayObject* Runtime::hitTargetThroughLock(Point p) {
+  if (!root_) return nullptr;
+  if (beforeHitTest_) beforeHitTest_();
+  const bool enabled = root_->mouseEnabled, children = root_->mouseChildren;
+  root_->mouseEnabled = root_->mouseChildren = true;
+  DisplayObject* hit = hitIn(*root_, root_->localTransform(), p, nullptr);
+  root_->mouseEnabled = enabled;
+  root_->mouseChildren = children;
+  return hit;
+}
+
 bool Runtime::handCursorAt(Point p) {
   for (DisplayObject* o = hitTarget(p); o; o = o->parent())
     if (o->buttonMode) return true;

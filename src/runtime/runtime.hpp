@@ -103,6 +103,9 @@ class Runtime {
   void offStage(PointerEventType type, const std::string& key) { stageListeners_.remove(type, key); }
   // The object that would take a press at that point, or null.
   [[nodiscard]] DisplayObject* hitTarget(Point p);
+  // The same as if the root's own two switches were on: what a press would reach but for
+  // the input lock.
+  [[nodiscard]] DisplayObject* hitTargetThroughLock(Point p);
   // Runs before each hit test, so whoever switches input off can bring the switches up to
   // date first (a lock whose holder left the stage since).
   void beforeHitTest(std::function<void()> check) { beforeHitTest_ = std::move(check); }

@@ -19,7 +19,6 @@ constexpr const char* kNewItemHold = "new item";
 constexpr double kShrinkMs = 400;
 constexpr double kZoomDelayMs = 200;
 constexpr double kZoomMs = 500;
-constexpr double kStripHomeMs = 300;
 constexpr double kCalledOutX = 1000;
 
 Clip* childClip(const Clip* parent, const std::string& name) {
@@ -135,7 +134,7 @@ void Inventory::subtakeInv(int id) {
   game_.store.set(kHeldItemsKey, main.array);
   game_.store.flush();
   clearSelection();
-  if (InventoryBar* b = barCode()) b->scrollTo(0, kStripHomeMs);
+  if (InventoryBar* b = barCode()) b->slideTo(0);
   moveOntoSlots();
   Clip* fresh = icon(id);
   if (!fresh) return;
@@ -196,6 +195,11 @@ void Inventory::pannalscontentclicks(int id) {
   showCaption(id + 1);
   same_obj_funs();
   openPanelFor(id);
+}
+
+void Inventory::pressOutOfSight(const DisplayObject& control) {
+  for (int id : game_.main().array)
+    if (icon(id) == &control) return pannalscontentclicks(id);
 }
 
 void Inventory::coomonremo() {

@@ -34,6 +34,10 @@ class Inventory {
   // The selection: item N is selected while its icon shows frame 2.
   [[nodiscard]] bool isSelected(int id) const;
   void pannalscontentclicks(int id);
+  // A press kept while input was held, on an icon the strip has slid out of sight since (a
+  // pickup brings it home): the item is selected all the same, and the strip stays on the
+  // page it shows; the caption names the item.
+  void pressOutOfSight(const DisplayObject& control);
   // The icon tapped last; 0 before any.
   int anothermov = 0;
 

@@ -42,16 +42,18 @@ void InventoryBar::mov_dwn() {
 }
 
 void InventoryBar::scrollBy(double dx) {
-  MainTimeline& main = game_.main();
-  main.DisabledFunc(kScrollHold);
   // From a page, whatever the strip shows now: a press that comes while the strip still moves
   // (another sequence let input through) must not leave it resting between two pages.
-  const double page = std::round((strip()->x + dx) / kPageWidth) * kPageWidth;
-  scrollTo(page, kScrollMs, [&main] { main.EnabledFunc(kScrollHold); });
+  slideTo(std::round((strip()->x + dx) / kPageWidth) * kPageWidth);
 }
 
-void InventoryBar::scrollTo(double x, double ms, std::function<void()> done) {
-  if (Clip* s = strip()) game_.runtime.tween(s->shared_from_this(), {.x = x}, ms, Ease::QuadOut, std::move(done));
+void InventoryBar::slideTo(double x) {
+  Clip* s = strip();
+  if (!s) return;
+  MainTimeline& main = game_.main();
+  main.DisabledFunc(kScrollHold);
+  game_.runtime.tween(s->shared_from_this(), {.x = x}, kSlideMs, Ease::QuadOut,
+                      [&main] { main.EnabledFunc(kScrollHold); });
 }
 
 }  // namespace qs::game

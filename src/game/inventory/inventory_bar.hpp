@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,12 +23,15 @@ class InventoryBar : public Behaviour {
   // The strip's offset runs over four pages, from 0 down to -963.
   static constexpr double kLastScrollUpFrom = -960;
   static constexpr double kFirstScrollDownFrom = -321;
-  static constexpr double kScrollMs = 1500;
+  // Any slide of the strip, a page or all the way home: a moving strip is a moving target
+  // for the finger, and input waits while it moves.
+  static constexpr double kSlideMs = 300;
 
   void mov_up1();
   void mov_dwn();
-  // Tweens the strip to an offset.
-  void scrollTo(double x, double ms, std::function<void()> done = {});
+  // Slides the strip to an offset, holding input while it moves. A slide that replaces one
+  // under way takes over its hold, so the strip always comes to rest with input free.
+  void slideTo(double x);
 
  private:
   [[nodiscard]] Clip* strip() const;

@@ -12,10 +12,11 @@ bool InputLock::Hold::lapsed() const {
   return !o || !o->onStage();
 }
 
-void InputLock::hold(const std::string& holder, const DisplayObject* playsOn) {
+void InputLock::hold(const std::string& holder, const DisplayObject* playsOn, Presses presses) {
   // Taken again, a hold follows the object now at that address.
   std::erase_if(holds_, [&](const Hold& h) { return h.is(holder, playsOn); });
-  holds_.push_back({holder, playsOn, playsOn ? playsOn->weak_from_this() : std::weak_ptr<const DisplayObject>{}});
+  holds_.push_back(
+      {holder, playsOn, playsOn ? playsOn->weak_from_this() : std::weak_ptr<const DisplayObject>{}, presses});
 }
 
 void InputLock::release(const std::string& holder, const DisplayObject* playsOn) {
@@ -29,6 +30,11 @@ bool InputLock::refresh() {
 
 bool InputLock::held() const {
   return std::any_of(holds_.begin(), holds_.end(), [](const Hold& h) { return !h.lapsed(); });
+}
+
+bool InputLock::dropsPresses() const {
+  return std::any_of(holds_.begin(), holds_.end(),
+                     [](const Hold& h) { return h.presses == Presses::Drop && !h.lapsed(); });
 }
 
 std::vector<std::string> InputLock::holders() const {

@@ -16,14 +16,19 @@ namespace qs::game {
 // plays. A hold on an object lapses when that object leaves the stage: its end cannot come then.
 class InputLock {
  public:
+  // What becomes of a press that lands during a hold: it waits for input to be free (see
+  // KeptPress), or it is dropped, where what the finger aimed at is about to be gone.
+  enum class Presses { Wait, Drop };
   // Holding again what is held keeps one hold.
-  void hold(const std::string& holder, const DisplayObject* playsOn = nullptr);
+  void hold(const std::string& holder, const DisplayObject* playsOn = nullptr, Presses presses = Presses::Wait);
   void release(const std::string& holder, const DisplayObject* playsOn = nullptr);
   void releaseAll() { holds_.clear(); }
   // Drops the holds that lapsed; whether any is left.
   bool refresh();
   // Whether a hold that has not lapsed is left.
   [[nodiscard]] bool held() const;
+  // Whether a hold that has not lapsed drops presses.
+  [[nodiscard]] bool dropsPresses() const;
   // The holds that have not lapsed, oldest first, for messages: each name, and where it plays.
   [[nodiscard]] std::vector<std::string> holders() const;
 
@@ -32,6 +37,7 @@ class InputLock {
     std::string name;
     const DisplayObject* key = nullptr;  // only compared: the object may be gone
     std::weak_ptr<const DisplayObject> object;
+    Presses presses = Presses::Wait;
     [[nodiscard]] bool is(const std::string& holder, const DisplayObject* playsOn) const {
       return name == holder && key == playsOn;
     }

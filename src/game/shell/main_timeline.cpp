@@ -24,7 +24,12 @@ const Filter kYellowGlow = Filter::glow({255, 255, 0, 255}, 1, 5, 5, 2);
 
 }  // namespace
 
-MainTimeline::MainTimeline(Clip& clip, Game& game) : clip_(clip), game_(game) {
+MainTimeline::MainTimeline(Clip& clip, Game& game)
+    : clip_(clip),
+      game_(game),
+      keptPress_(
+          game.runtime, [this] { return inputLocked(); }, [this] { return pressesWait(); },
+          [&game](DisplayObject& control) { game.inventory.pressOutOfSight(control); }) {
   game_.attachMain(this);
   game_.rating.setUp();
   game_.hint.setUp();
@@ -50,8 +55,9 @@ Clip* MainTimeline::controlClip(const std::string& name) const {
 
 MainTimeline::~MainTimeline() { game_.runtime.beforeHitTest({}); }
 
-void MainTimeline::DisabledFunc(const std::string& holder, const DisplayObject* playsOn) {
-  inputLock_.hold(holder, playsOn);
+void MainTimeline::DisabledFunc(const std::string& holder, const DisplayObject* playsOn,
+                                InputLock::Presses presses) {
+  inputLock_.hold(holder, playsOn, presses);
   applyInputLock();
 }
 
@@ -66,9 +72,12 @@ void MainTimeline::applyInputLock() {
   const bool locked = inputLock_.refresh() || exitPlaying;
   clip_.mouseEnabled = !locked;
   clip_.mouseChildren = !locked;
+  if (!locked) keptPress_.inputFreed();
 }
 
 bool MainTimeline::inputLocked() const { return inputLock_.held() || exitPlaying; }
+
+bool MainTimeline::pressesWait() const { return inputLock_.held() && !exitPlaying && !inputLock_.dropsPresses(); }
 
 void MainTimeline::playSound(const std::string& name) { game_.sound.playSound(name, ef_mut); }
 
@@ -160,7 +169,7 @@ void MainTimeline::answerNewGameQuestion(bool startNew) {
 
 void MainTimeline::startNewGame() {
   if (DisplayObject* play = control("play_btn")) play->disarm(PointerEventType::Down, "playNow1");
-  DisabledFunc(kTitleCoverHold);
+  DisabledFunc(kTitleCoverHold, nullptr, InputLock::Presses::Drop);
   clearForNewGame(game_.store);
   showAndStartTitleCover();
   game_.runtime.foresee(clip_, screen::kInstructions);
@@ -185,7 +194,7 @@ void MainTimeline::nxtpage() {
   if (DisplayObject* next = control("next_btn")) next->disarm(PointerEventType::Down, "nxtpage");
   gameStatus = false;
   gametimeStart = true;
-  DisabledFunc(kTitleCoverHold);
+  DisabledFunc(kTitleCoverHold, nullptr, InputLock::Presses::Drop);
   game_.vars.bgf = 2;
   showAndStartTitleCover();
   game_.runtime.foresee(clip_, screen::kFirstView);
@@ -263,7 +272,8 @@ void MainTimeline::move(Arrow arrow) {
   playSound("button");
   const auto to = destination(clip_.currentLabel(), arrow);
   if (!to) return;
-  DisabledFunc(kViewChangeHold);
+  // What the finger aimed at in this view is gone in the next.
+  DisabledFunc(kViewChangeHold, nullptr, InputLock::Presses::Drop);
   // The cover rests uncovered after its last fade, so it is shown from its opaque first frame.
   if (Clip* cover = controlClip("BlackTween")) {
     cover->gotoAndStop(1);

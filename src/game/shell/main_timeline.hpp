@@ -6,6 +6,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "game/shell/input_lock.hpp"
+#include "game/shell/kept_press.hpp"
 #include "game/shell/navigation.hpp"
 #include "runtime/filter.hpp"
 #include "runtime/timers.hpp"
@@ -68,10 +69,14 @@ class MainTimeline : public Behaviour {
 
   // The input lock, held by each sequence under its own name (see InputLock); a sequence
   // that plays on an object names it, and its hold lapses when that object leaves the stage.
-  // Input is also out while the way out plays.
-  void DisabledFunc(const std::string& holder, const DisplayObject* playsOn = nullptr);
+  // Input is also out while the way out plays. A press that lands while input is out waits
+  // for it to be free (see KeptPress), unless a hold drops it.
+  void DisabledFunc(const std::string& holder, const DisplayObject* playsOn = nullptr,
+                    InputLock::Presses presses = InputLock::Presses::Wait);
   void EnabledFunc(const std::string& holder, const DisplayObject* playsOn = nullptr);
   [[nodiscard]] bool inputLocked() const;
+  // Whether a press that lands now waits for input to be free.
+  [[nodiscard]] bool pressesWait() const;
   [[nodiscard]] std::vector<std::string> inputHolders() const { return inputLock_.holders(); }
 
   void playNow1();
@@ -138,6 +143,7 @@ class MainTimeline : public Behaviour {
   Game& game_;
   TimerId popupTimer_ = 0;
   InputLock inputLock_;
+  KeptPress keptPress_;
 };
 
 }  // namespace qs::game

@@ -14,7 +14,7 @@ TitleCover::TitleCover(Clip& clip, Game& game) {
     clip.mouseChildren = false;
     clip.stop();
   });
-  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(kTitleCoverHold); });
+  clip.addFrameScript(2, [&game] { game.main().DisabledFunc(kTitleCoverHold, nullptr, InputLock::Presses::Drop); });
   clip.addFrameScript(5, [&game] {
     game.main().clip().gotoAndStop(game.vars.bgf == 1 ? screen::kInstructionsLabel : screen::kMainViewLabel);
   });

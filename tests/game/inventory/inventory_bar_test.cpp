@@ -99,8 +99,8 @@ TEST_P(OverlappingPickupTest, BothItemsEndInTheirSlotsAtFullSizeWithoutGlow) {
   h.advance(GetParam());
   EXPECT_TRUE(locked()) << "the icon zooming in holds input until it is in its slot";
   ASSERT_EQ(h.tap("pannals.mov_up1"), "");
-  h.advance(kFrameMs);
   EXPECT_EQ(strip().x, 0) << "the strip scrolled away from the zooming icon";
+  h.advance(kFrameMs);
   inv().eff(*second);
   inv().subtakeInv(12);
   ASSERT_TRUE(h.settle());
@@ -220,9 +220,9 @@ TEST_F(InventoryTest, TheStripScrollsAPageAtATimeAndStopsAtBothEnds) {
   for (double to : {-321.0, -642.0, -963.0}) {
     ASSERT_EQ(h.tap("pannals.mov_up1"), "");
     EXPECT_TRUE(locked());
-    h.advance(1400);
+    h.advance(InventoryBar::kSlideMs - kFrameMs);
     EXPECT_TRUE(locked());
-    h.advance(150);
+    h.advance(2 * kFrameMs);
     EXPECT_FALSE(locked());
     EXPECT_EQ(strip().x, to);
   }
