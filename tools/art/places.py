@@ -41,6 +41,7 @@ SCREW_GHOST_AT = (0, -4)
 # lying in the shaft, waiting to be hooked out.
 ROD_GHOST_ALPHA = 0.22
 HANDLE = "Symbol341_569"      # the handle fixture: its own script draws it, centred on the seat
+HANDLE_FITTED = "openables/handle/crank"
 HANDLE_SEAT = (0, 0)          # from the gearbox panel's content middle
 NEEDLE_DISPLAY = "Symbol63_387"
 SWITCH_FEEDBACK = "Symbol162copy_111"
@@ -800,9 +801,11 @@ def handle_place(classes, ring):
     backdrop = draw("gearbox", (-206, -110, 414, 222), gearbox)
     socket = draw("handle_socket", (-32, -32, 64, 64), handle_socket)
     # Its second frame, shown once the handle is in, keeps only the socket the handle stands on.
+    # The ghost is the fitted handle itself, faint, so that its boss sits on the shaft as the handle
+    # will; the bar's icon is drawn round its middle, not round its boss.
     wait = f"{cls}_wait"
-    classes[wait] = {"frames": 2, "children": [child(socket, span=(1, 2))] + [
-        dict(c, **{"from": 1, "to": 1}) for c in ghost(29, 0, 0, 1.0, ring[56])]}
+    classes[wait] = {"frames": 2, "children": [child(socket, span=(1, 2)), child(ring[56], span=(1, 1)),
+                                               child(HANDLE_FITTED, alpha=GHOST_ALPHA, span=(1, 1))]}
     hx, hy = mx + HANDLE_SEAT[0], my + HANDLE_SEAT[1]
     classes[cls] = whole_panel(cls, 1, [child(backdrop, mx, my), child(wait, hx, hy, name="w1", clip=True),
                                         child(HANDLE, hx, hy, name="ss", clip=True)])
