@@ -6,7 +6,7 @@ It rewrites assets/pictures/fit/*.svg and assets/library/fit.json; edit this scr
 output. The pixel tests of the code judge the drawn shapes, so every area here is drawn.
 """
 
-from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, UNSEEN, Gradients,
+from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, NIGHT, RED, SOOT, UNSEEN, Gradients,
                      circle, mix, num, path, picture, rect, write_library, write_svg)
 
 STEEL = "#8c98a4"
@@ -139,17 +139,15 @@ def open_mark():
 
 
 def open_tunnel():
-    """The mouth with the gate run away into its pocket: the bore's dark, left open where the
-    plate lies, and the leaf folded at the left."""
+    """The gate run away into its pocket: the leaf folded against the left of the mouth, inside
+    it, clear of the lamp on the wall beside it; the bore behind shows as the view draws it."""
     g = Gradients()
-    h = 145
-    dark = g.linear(0, -h, 0, h, [(0, mix(DEEP, SOOT, 0.5), 1), (1, mix(NIGHT, SOOT, 0.2), 1)])
-    hx, hy, hw, hh = PLATE_HOLE
-    body = [rect(-h, -h, 2 * h, hy + h, dark),
-            rect(-h, hy, hx + h, h - hy, dark),
-            rect(hx + hw, hy, h - hx - hw, h - hy, dark)]
+    h = GATE / 2
+    body = []
     for k in range(3):
-        body.append(rect(-h - 58 + k * 14, -h + 10, 10, 2 * h - 20, mix(STEEL, SOOT, 0.3 + 0.1 * k),
+        sx = -h + 2 + k * 14
+        body.append(rect(sx, -h + 10, 10, GATE - 20,
+                         g.linear(sx, 0, sx + 10, 0, [(0, mix(STEEL, CREAM, 0.2 - 0.1 * k), 1), (1, STEEL_DARK, 1)]),
                          stroke=SOOT, stroke_width=1))
     return g, body
 
@@ -170,7 +168,7 @@ def main():
     write_svg("fit/mark_open", (-open_width / 2, -32, open_width, 64), open_mark())
     write_svg("fit/mark_stop", (-15, -32, 30, 64), buffer())
     g, body = open_tunnel()
-    write_svg("fit/open", (-145 - 60, -145, 350, 290), body, g)
+    write_svg("fit/open", (-GATE / 2, -GATE / 2, 48, GATE), body, g)
 
     classes = {
         "Symbol224_393": {"frames": 1, "children": [

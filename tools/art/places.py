@@ -835,7 +835,10 @@ def needle_place(classes, ring):
     content.append(child(NEEDLE_DISPLAY, rx, ry, name="ss", clip=True, span=(2, 2)))
     content.append(text_field(FONT_LABEL, 18, CREAM, mx + LAMP_XS[0] - 30, my + LAMP_ROW_Y - 64, 240, 24,
                               "Compass dial", align="center"))
+    # Before the needle is in, the lamps stand dark under their numbers, as they will until lit.
+    dark_lamp = classes[lamp_cls]["children"][0]["picture"]
     for k, lx in enumerate(LAMP_XS):
+        content.append(child(dark_lamp, mx + lx, my + LAMP_ROW_Y, span=(1, 1)))
         content.append(child(lamp_cls, mx + lx, my + LAMP_ROW_Y, name=f"s{k + 2}", clip=True, span=(2, 2)))
         content.append(text_field(FONT_TITLE, 22, CREAM, mx + lx - 20, my + LAMP_ROW_Y + 30, 40, 30, str(k + 1),
                                   align="center"))

@@ -17,11 +17,11 @@ import peg_board
 from fit import PLATE_HOLE
 
 from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK,
-                      arrow_mark, brass_fill, crab, dial, direction_rose, drums, glint, hazard_band,
+                      arrow_mark, brass_fill, crab, dial, direction_rose, drums, glint,
                       hinge_pair, padlock, plate_box, push_button, ring_ticks, screw, screw_hole, shade_fill,
                       shadow_rect, shape_mark, train_picto)
 from palette import (AMBER, BRASS, BRASS_DARK, BRASS_LIGHT, CREAM, DEEP, NIGHT, RED, SOOT, TILE_BLUE,
-                     TILE_GREEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
+                     TILE_GREEN, UNSEEN, circle, ellipse, group, line, mix, num, path, polygon, rect)
 
 
 # --- wall markings ---------------------------------------------------------------------------
@@ -792,27 +792,11 @@ def holed_rect(x, y, w, h, fill, hole, **kw):
 
 
 def sliding_gate(g, w, h):
-    """The tunnel's sliding gate, run shut across the mouth: tall steel slats in a frame. It
-    takes every tap over the tunnel until it is opened. It stays when the gate is slid open, so
-    it leaves out the hole through which the open tunnel shows the plate on the track; while
-    shut, the gate's own leaf covers that hole."""
-    hole = PLATE_HOLE
-    x, y, bw, bh = -w / 2, -h / 2, w, h
-    body = [holed_rect(x, y, bw, bh, SOOT, hole, opacity=0.35),
-            rect(x, y, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
-    slats = 9
-    sw = bw / slats
-    for k in range(slats):
-        sx = x + k * sw
-        body += [holed_rect(sx + 3, y + 14, sw - 10, bh - 28,
-                            g.linear(sx, 0, sx + sw, 0, [(0, mix(STEEL, CREAM, 0.2), 1), (1, STEEL_DARK, 1)]), hole)]
-    body += [rect(x, y + bh - 14, bw, 14, IRON, stroke=SOOT, stroke_width=1.5)]
-    for cy in (y + bh * 0.33, y + bh * 0.66):
-        body += [rect(x, cy - 5, bw, 10, IRON, stroke=SOOT, stroke_width=1.5)]
-    body += hazard_band(x + 10, y + bh * 0.48, bw - 20, 14)
-    for k in range(slats):
-        body.append(circle(x + k * sw + sw / 2 - 3, y + 7, 3, BRASS_DARK))
-    return body
+    """What takes every tap over the tunnel until the gate is opened: the gate's own leaf draws
+    the gate, so this is laid over the mouth unseen. It stays when the gate is slid open, so it
+    leaves out the hole through which the open tunnel shows the plate on the track; while shut,
+    the leaf covers that hole."""
+    return [holed_rect(-w / 2, -h / 2, w, h, AMBER, PLATE_HOLE, opacity=UNSEEN)]
 
 
 # --- "f8": the workshop ----------------------------------------------------------------------
