@@ -69,6 +69,8 @@ std::string InvariantWatch::checkBar() {
     DisplayObject* icon = content->child("md" + std::to_string(array[k]));
     DisplayObject* marker = content->child("nn" + std::to_string(k));
     if (!icon || !marker) return "no icon or marker for slot " + std::to_string(k);
+    // An icon gliding up after a spend is on its way there.
+    if (h_.runtime().tweens().animating(icon)) continue;
     if (icon->x != marker->x || icon->y != marker->y)
       return "icon md" + std::to_string(array[k]) + " is not on its marker nn" + std::to_string(k);
   }

@@ -42,7 +42,7 @@ ARROWS = {
 # each continue starts a fresh second. After changing the steps, run the scripts: a wrong count
 # fails with the count the game reached, which goes here.
 POINTS_PER_SECOND = 7
-SECONDS_PLAYED = {"walkthrough": 223, "walkthrough_continued": 217}
+SECONDS_PLAYED = {"walkthrough": 227, "walkthrough_continued": 224}
 
 
 class Walk:

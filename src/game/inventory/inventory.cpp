@@ -66,22 +66,29 @@ void Inventory::clearSelection() const {
   clearMarkers();
 }
 
-void Inventory::moveOntoSlots() const {
+void Inventory::placeIcon(Clip& i, Point at, double glideMs) const {
+  Tweens& tweens = game_.runtime.tweens();
+  if (glideMs > 0) {
+    if (i.x != at.x || i.y != at.y) game_.runtime.tween(i.shared_from_this(), {.x = at.x, .y = at.y}, glideMs);
+    return;
+  }
+  // A glide still under way would carry the icon back to where it was going.
+  if (tweens.animating(&i)) game_.runtime.tween(i.shared_from_this(), {.x = at.x, .y = at.y}, 0);
+  i.x = at.x;
+  i.y = at.y;
+}
+
+void Inventory::moveOntoSlots(double glideMs) const {
   const std::vector<int>& held = game_.main().array;
   for (std::size_t k = 0; k < held.size(); ++k) {
     Clip* i = icon(held[k]);
-    Clip* m = marker(k);
-    if (!i || !m) continue;
-    i->x = m->x;
-    i->y = m->y;
+    const Clip* m = marker(k);
+    if (i && m) placeIcon(*i, {m->x, m->y}, glideMs);
   }
 }
 
 void Inventory::park(int id) const {
-  if (Clip* i = icon(id)) {
-    i->x = kParkedX;
-    i->y = kParkedY;
-  }
+  if (Clip* i = icon(id)) placeIcon(*i, {kParkedX, kParkedY}, 0);
 }
 
 void Inventory::removeFromList(int id) { std::erase(game_.main().array, id); }
@@ -167,7 +174,10 @@ void Inventory::funloop() {
     if (Clip* i = icon(main.array[k])) i->filters.clear();
     if (Clip* m = marker(k)) m->gotoAndStop(1);
   }
-  moveOntoSlots();
+  // The items behind a spent one glide up into its place, so that the player sees the bar
+  // change before the finger comes down on a slot that now holds another item; a press
+  // meanwhile takes what is drawn under it.
+  moveOntoSlots(InventoryBar::kSlideMs);
 }
 
 bool Inventory::isSelected(int id) const {

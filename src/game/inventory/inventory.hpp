@@ -86,7 +86,9 @@ class Inventory {
   void showCaption(int frame) const;
   void clearMarkers() const;
   void clearSelection() const;
-  void moveOntoSlots() const;
+  // Every listed icon onto its slot's marker, at once or gliding there.
+  void moveOntoSlots(double glideMs = 0) const;
+  void placeIcon(Clip& icon, Point at, double glideMs) const;
   void park(int id) const;
   void removeFromList(int id);
   void zoomNewestIcon();

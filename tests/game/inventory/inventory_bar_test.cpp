@@ -242,6 +242,7 @@ TEST_F(InventoryTest, SpendingTheMiddleItemMovesTheOlderOneUpAndEmptiesTheLastSl
   ASSERT_EQ(h.select(12), "");
   inv().coomonremo();
   EXPECT_EQ(held(), (std::vector<int>{13, 7}));
+  ASSERT_TRUE(h.settle());
   EXPECT_TRUE(onSlot(13, 0));
   EXPECT_TRUE(onSlot(7, 1));
   for (int id = 1; id <= 36; ++id) EXPECT_FALSE(onSlot(id, 2)) << id;
@@ -250,6 +251,21 @@ TEST_F(InventoryTest, SpendingTheMiddleItemMovesTheOlderOneUpAndEmptiesTheLastSl
   EXPECT_TRUE(lit().empty());
   EXPECT_EQ(caption().currentFrame(), 1);
   EXPECT_FALSE(locked());
+}
+
+TEST_F(InventoryTest, AnItemPressedAsTheItemsBehindASpentOneMoveUpIsTheOneUnderTheFinger) {
+  Harness& h = startInMain();
+  pickUpAll({7, 21, 12, 13});
+  ASSERT_EQ(h.select(12), "");
+  const Point aimedAt = h.find("pannals.content.md21", nullptr)->stageBounds().centre();
+  inv().coomonremo();
+  h.advance(kFrameMs);
+  h.runtime().pointerDown(aimedAt);
+  h.runtime().pointerUp(aimedAt);
+  EXPECT_TRUE(inv().isSelected(21)) << "not the key, which the shift brings there";
+  ASSERT_TRUE(h.settle());
+  EXPECT_TRUE(onSlot(21, 1));
+  EXPECT_TRUE(onSlot(7, 2));
 }
 
 TEST_F(InventoryTest, EachSpendFunctionTakesOutItsItemAndClearsTheCaptionUnlessItWasUsedAtItsLastPlace) {
@@ -278,6 +294,7 @@ TEST_F(InventoryTest, EachSpendFunctionTakesOutItsItemAndClearsTheCaptionUnlessI
     inv().pannalscontentclicks(id);
     const int look = icon(id).currentFrame();
     (inv().*spend)();
+    ASSERT_TRUE(harness->settle());
     EXPECT_EQ(held(), std::vector<int>{7});
     EXPECT_TRUE(parked(id));
     EXPECT_TRUE(onSlot(7, 0));
