@@ -176,6 +176,7 @@ GATE_W, GATE_H = 208, 180       # the opening the gate shuts, centred on its ori
 LEAF = GATE_W / 2
 FOLDED = 0.14                   # what is left of a leaf folded back against its post
 GATE_LAST = 21
+LATCH_REACH = 22                # from the latch's pivot to the keeper's far end
 
 
 def lattice_leaf(g):
@@ -211,7 +212,7 @@ def gate_latch(g):
     keyhole anywhere, so that it reads as a thing a hand opens and not as a lock."""
     return [
         # The keeper on the right leaf that the bar drops into, and the back plate on the left one.
-        rect(8, -10, 14, 22, brass_fill(g, -10, 12), rx=3, stroke=BRASS_DARK, stroke_width=2),
+        rect(8, -10, LATCH_REACH - 8, 22, brass_fill(g, -10, 12), rx=3, stroke=BRASS_DARK, stroke_width=2),
         rect(12, -4, 6, 10, SOOT, rx=1.5),
         rect(-26, -12, 18, 26, brass_fill(g, -12, 14), rx=3, stroke=BRASS_DARK, stroke_width=2),
         circle(-17, -6, 2.2, BRASS_DARK), circle(-17, 8, 2.2, BRASS_DARK),
@@ -230,7 +231,10 @@ def gate_classes():
     folding = [(2, 1), (19, FOLDED)]
     left = Part("openables/gate/leaf", -LEAF, 0, span=(2, GATE_LAST), scaleX=folding)
     right = Part("openables/gate/leaf", LEAF, 0, span=(2, GATE_LAST), scaleX=[(f, -s) for f, s in folding])
-    latch = Part("openables/gate/latch", x=[(2, 0), (19, -LEAF + LEAF * FOLDED)], span=(2, GATE_LAST))
+    # The latch folds back with the left leaf, its keeper's end staying on the leaf's edge: left
+    # whole where the leaves met, it hung in the open passage.
+    latch = Part("openables/gate/latch", x=[(2, 0), (19, -LEAF + LEAF * FOLDED - LATCH_REACH * FOLDED)],
+                 span=(2, GATE_LAST), scaleX=folding)
     children = [picture("openables/gate/rails"),
                 picture("openables/gate/leaf", -LEAF, 0, **{"from": 1, "to": 1}),
                 picture("openables/gate/leaf", LEAF, 0, scaleX=-1, **{"from": 1, "to": 1}),

@@ -664,10 +664,11 @@ def case_backdrop(g):
             rect(-150, -60, 300, 110, shade_fill(g, ENAMEL_RED, -60, 50), rx=8, stroke=mix(RED, SOOT, 0.5),
                  stroke_width=3),
             rect(-134, -46, 268, 82, mix(SOOT, TILE_BLUE, 0.3), rx=4),
-            path("M-100 -10L60 -10", "none", stroke=mix(WOOD, CREAM, 0.1), stroke_width=10, stroke_linecap="round"),
-            path("M50 -10L70 -40L96 -34L90 16L70 20Z", RED, stroke=SOOT, stroke_width=1.5),
-            rect(-134, -46, 268, 82, CREAM, opacity=0.12, rx=4),
-            line(-110, -36, -80, 20, CREAM, 3, opacity=0.35)]
+            path("M-100 -10L74 -10", "none", stroke=mix(WOOD, CREAM, 0.1), stroke_width=10, stroke_linecap="round"),
+            *spots.fire_axe_head(68, -10),
+            rect(-134, -46, 268, 82, CREAM, opacity=0.12, rx=4)]
+    # Two glints side by side read as a pane of glass; one alone read as a scratch.
+    body += [line(-110 + dx, -36, -80 + dx, 20, CREAM, w, opacity=0.35) for dx, w in ((0, 3), (12, 1.5))]
     return body
 
 

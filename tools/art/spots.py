@@ -202,15 +202,26 @@ def axe_cabinet(g, w, h, case=True):
         body += [shadow_rect(cx, cy, cw, ch, 8), rect(cx, cy, cw, ch, shade_fill(g, ENAMEL_RED, cy, cy + ch), rx=8,
                                                       stroke=mix(RED, SOOT, 0.5), stroke_width=4),
                  rect(cx + 16, cy + 14, cw - 32, ch - 28, mix(SOOT, TILE_BLUE, 0.3), rx=4),
-                 line(-100, cy + 50, 60, cy + 50, mix(WOOD, CREAM, 0.1), 12, stroke_linecap="round"),
-                 path(f"M50 {cy + 50}L70 {cy + 20}L96 {cy + 26}L90 {cy + 76}L70 {cy + 80}Z", RED, stroke=SOOT,
-                      stroke_width=2),
+                 line(-100, cy + 50, 74, cy + 50, mix(WOOD, CREAM, 0.1), 12, stroke_linecap="round"),
+                 *fire_axe_head(68, cy + 50),
                  rect(cx + 16, cy + 14, cw - 32, ch - 28, CREAM, opacity=0.12, rx=4)]
     body += [shadow_rect(sx, sy, sw, sh, 6), rect(sx, sy, sw, sh, shade_fill(g, STEEL_DARK, sy, sy + sh), rx=6,
                                                   stroke=mix(STEEL_DARK, SOOT, 0.5), stroke_width=3)]
     for x, y in axe_slots():
         body.append(rect(x - 44, y - 14, 88, 28, SOOT, rx=3))
     return [group(body, transform=f"scale({num(k)}) translate(0 {num(-axe_middle())})")]
+
+
+def fire_axe_head(x, y):
+    """A fire axe's head on the end of its handle at x, y, as the bar's icon draws it: a red head
+    with a curved steel edge above the handle and a back spike below."""
+    return [path(f"M{x - 10} {y - 8}L{x - 18} {y - 30}Q{x} {y - 40} {x + 18} {y - 30}L{x + 10} {y - 8}Z", RED,
+                 stroke=SOOT, stroke_width=2, stroke_linejoin="round"),
+            path(f"M{x - 17} {y - 28}Q{x} {y - 37} {x + 17} {y - 28}", "none", stroke=mix(STEEL, CREAM, 0.3),
+                 stroke_width=5, stroke_linecap="round"),
+            rect(x - 11, y - 10, 22, 20, mix(RED, SOOT, 0.25), rx=3, stroke=SOOT, stroke_width=2),
+            path(f"M{x - 7} {y + 10}L{x} {y + 32}L{x + 7} {y + 10}Z", RED, stroke=SOOT, stroke_width=2,
+                 stroke_linejoin="round")]
 
 
 def axe_slots():
