@@ -117,7 +117,11 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use)
   const bool opaque = image.opaque();
   if (!image.empty()) {
     // An opaque picture fades cheaply as it is; a see-through one may be faded by hand, from its pixels.
-    texture = makeTexture(renderer_, image, textureFormat(opaque, use, surfaceFormat_), software_ && !opaque);
+    // A renderer on the graphics card draws any channel order alike: the pixels go up as they are,
+    // where converting a screen-sized picture costs as much as uploading it.
+    const std::uint32_t format =
+        software_ ? textureFormat(opaque, use, surfaceFormat_) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
+    texture = makeTexture(renderer_, image, format, software_ && !opaque);
     if (texture == nullptr) {
       SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d picture: %s", image.width,
                   image.height, SDL_GetError());

@@ -55,11 +55,11 @@ class SdlGraphics final : public Graphics {
   bool fadedThisFrame_ = false;
 };
 
-// The format a picture is uploaded in for a surface of that format. An opaque one drawn one to
-// one takes the surface's own channel order without alpha, which the software renderer fades at
-// the cost of a copy (with alpha it blends every pixel the slow way, some thirty times dearer at
-// full-HD size). The rest keep RGBA32, which the renderer resamples fastest onto a surface of
-// that order.
+// The format a picture is uploaded in for a surface of that format, where the renderer draws in
+// memory. An opaque one drawn one to one takes the surface's own channel order without alpha,
+// which the software renderer fades at the cost of a copy (with alpha it blends every pixel the
+// slow way, some thirty times dearer at full-HD size). The rest keep RGBA32, which the renderer
+// resamples fastest onto a surface of that order.
 std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFormat);
 // A texture of the image in that format, converting the pixels when it is not RGBA32's order;
 // null on failure. A streaming one can be read back where the renderer draws in memory.
