@@ -185,6 +185,12 @@ bool Inventory::isSelected(int id) const {
   return i && i->currentFrame() == 2;
 }
 
+Clip* Inventory::selectedIcon() const {
+  for (int id : game_.main().array)
+    if (isSelected(id)) return icon(id);
+  return nullptr;
+}
+
 void Inventory::pannalscontentclicks(int id) {
   Clip* tapped = icon(id);
   if (!tapped) return;

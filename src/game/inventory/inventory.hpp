@@ -33,6 +33,8 @@ class Inventory {
 
   // The selection: item N is selected while its icon shows frame 2.
   [[nodiscard]] bool isSelected(int id) const;
+  // The icon of the item in hand; none when nothing is selected.
+  [[nodiscard]] Clip* selectedIcon() const;
   void pannalscontentclicks(int id);
   // A press kept while input was held, on an icon the strip has slid out of sight since (a
   // pickup brings it home): the item is selected all the same, and the strip stays on the

@@ -65,7 +65,7 @@ void BlackPiecePanel::clickfun() {
 void BlackPiecePanel::w1_fun1() {
   MyVar& v = game_.vars;
   if (!game_.inventory.isSelected(kItem) || v.IconCount4 < 1) {
-    if (Clip* place = part("w1")) answerNo(game_, *place);
+    if (Clip* place = part("w1")) answerWrongItem(game_, *place);
     return;
   }
   game_.main().playSound("numtext");

@@ -50,7 +50,7 @@ void SharedPlace::clickfun() {
 
 void SharedPlace::w1_fun1() {
   if (!game_.inventory.isSelected(row_.item)) {
-    if (DisplayObject* area = parts_.part("w1")) answerNo(game_, *area);
+    if (DisplayObject* area = parts_.part("w1")) answerWrongItem(game_, *area);
     return;
   }
   if (Clip* icon = parts_.icon(row_.item)) icon->visible = false;

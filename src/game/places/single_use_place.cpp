@@ -57,7 +57,7 @@ void SingleUsePlace::clickfun() {
 
 void SingleUsePlace::w1_fun1() {
   if (!game_.inventory.isSelected(row_.item)) {
-    if (DisplayObject* area = parts_.part(row_.area)) answerNo(game_, *area);
+    if (DisplayObject* area = parts_.part(row_.area)) answerWrongItem(game_, *area);
     return;
   }
   parts_.flag(row_.flag) = true;

@@ -73,7 +73,7 @@ void SlotBoard::w1_fun1() {
   double& count = game_.inventory.stackCounter(row_.item);
   const int slot = firstEmptySlot();
   if (!game_.inventory.isSelected(row_.item) || count < 1 || slot == 0) {
-    if (DisplayObject* area = parts_.part("w1")) answerNo(game_, *area);
+    if (DisplayObject* area = parts_.part("w1")) answerWrongItem(game_, *area);
     return;
   }
   if (row_.sound) game_.main().playSound("numtext");

@@ -102,7 +102,7 @@ void WheelPuzzle::clickfun() {
 
 void WheelPuzzle::w1_fun1() {
   if (!game_.inventory.isSelected(row_.item)) {
-    if (DisplayObject* place = part("w1")) answerNo(game_, *place);
+    if (DisplayObject* place = part("w1")) answerWrongItem(game_, *place);
     return;
   }
   flag(row_.fittedFlag) = true;

@@ -157,7 +157,7 @@ void CloseUp::setUpKeyPlace() {
   if (!keyhole) return;
   keyhole->arm(PointerEventType::Click, "mc_fun1", [this](const PointerEvent& e) {
     if (!game_.inventory.isSelected(7)) {
-      answerNo(game_, *e.currentTarget);
+      answerWrongItem(game_, *e.currentTarget);
       return;
     }
     game_.vars.key_hitted = true;
@@ -181,6 +181,8 @@ void CloseUp::setUpLightPlace() {
         game_.inventory.coomonremo();
         clip_.gotoAndPlay(2);
       } else if (DisplayObject* feedback = clip_.child("tft"); feedback && feedback->as<Clip>()) {
+        // The lamp's own twitching ring is its no; the knock goes with it, as at every place.
+        game_.main().playSound("refuse");
         feedback->as<Clip>()->gotoAndPlay(2);
       }
     });

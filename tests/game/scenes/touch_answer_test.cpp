@@ -8,12 +8,13 @@
 namespace qs {
 namespace {
 
-constexpr int kMain = 4, kStairs = 7, kService = 9, kPassage = 10, kLampRoom = 13;
+constexpr int kMain = 4, kStairs = 7, kExit = 8, kService = 9, kPassage = 10, kTunnel = 11, kLampRoom = 13;
 
 class TouchAnswerTest : public test::SceneFixture {};
 
-// A place tapped without its item, or with another one, says no where it was tapped and
-// changes nothing: no flag, no item, no frame, and it comes to rest where it was.
+// A place tapped without its item, or with another one, says no where it was tapped: it
+// shakes ringed in red with a knock, and the item in hand is ringed in the bar. It changes
+// nothing: no flag, no item, no frame, and it comes to rest where it was, unlit.
 TEST_F(TouchAnswerTest, APlaceTriedWithoutItsItemShakesAndKeepsEverything) {
   struct Try {
     const char* what;
@@ -28,6 +29,9 @@ TEST_F(TouchAnswerTest, APlaceTriedWithoutItsItemShakesAndKeepsEverything) {
       {"a slot board", kMain, 6, "layer.m6.mc.w1", 4},
       {"a screw hole", kLampRoom, 7, "layer.m7.mc.screw1.w1", 0},
       {"a wheel's shaft", kLampRoom, 3, "layer.m3.mc.w1", 6},
+      {"the grate's winding post with the valve", kExit, 4, "layer.m4.mc.w1", 6},
+      {"the gearbox's handle socket with the valve", kPassage, 4, "layer.m4.mc.w1", 6},
+      {"the key switch with the handle", kTunnel, 3, "layer.m3.mc.ss", 29},
       {"the number buttons' slots", kPassage, 2, "layer.m2.mc.w1", 0},
       {"the black pieces' sockets", kStairs, 2, "layer.m2.mc.w1", 0},
   };
@@ -44,12 +48,17 @@ TEST_F(TouchAnswerTest, APlaceTriedWithoutItsItemShakesAndKeepsEverything) {
     ASSERT_NE(place, nullptr);
     const double rest = place->x;
     const nlohmann::json before = h.dump();
+    DisplayObject* held = t.selected ? h.find("pannals.content.md" + std::to_string(t.selected), nullptr) : nullptr;
     ASSERT_EQ(h.tap(t.place), "");
     EXPECT_EQ(h.audio().count("refuse"), 1);
     h.advance(60);
     EXPECT_NE(place->x, rest) << "no shake";
+    EXPECT_FALSE(place->filters.empty()) << "no red ring";
+    EXPECT_TRUE(!held || !held->filters.empty()) << "the item in hand is not ringed";
     h.advance(400);
     EXPECT_EQ(place->x, rest);
+    EXPECT_TRUE(place->filters.empty());
+    EXPECT_TRUE(!held || held->filters.empty());
     const nlohmann::json after = h.dump();
     EXPECT_TRUE(after["MyVar"] == before["MyVar"]) << "a flag changed";
     EXPECT_EQ(after["main"]["array"], before["main"]["array"]);
