@@ -652,8 +652,8 @@ def fitted_part(pic, x, y, turns, scale=1.0):
     return extras
 
 
-# The bare shaft of the gear plate, as gear_plate draws it.
-GEAR_SHAFT = (-110 / 2 + 2 + (110 - 8) * 0.74, -100 / 2 + 2 + (100 - 8) * 0.3)
+GEAR_SPOT = next(t for v in views.VIEWS for t in v.spots if t.cls == "Symbol15_710")
+GEAR_SHAFT = s.gear_plate_shaft(GEAR_SPOT.w, GEAR_SPOT.h)
 
 
 def door_hinge(c):

@@ -219,10 +219,14 @@ def gate_latch(g):
         # The bar, pivoted on the back plate and lying in the keeper.
         rect(-22, -3, 42, 7, mix(STEEL, CREAM, 0.2), rx=3.5, stroke=SOOT, stroke_width=1.5),
         circle(-17, 0.5, 3, STEEL_DARK),
-        # Its knob, standing up off the bar where a thumb lifts it.
-        rect(2, -17, 5, 15, mix(STEEL, CREAM, 0.2), rx=2, stroke=SOOT, stroke_width=1.2),
-        circle(4.5, -19, 5.5, brass_fill(g, -25, -13), stroke=BRASS_DARK, stroke_width=1.5),
-        ellipse(3, -21, 2, 1.2, CREAM, opacity=0.7)]
+        # Its knob, standing up off the bar where a thumb lifts it: a big bright brass ball, and
+        # over it an arrow painted up, as the sliding gate's arrow paints its way. Small and
+        # dull, the latch read as a lock.
+        rect(2, -19, 5, 17, mix(STEEL, CREAM, 0.2), rx=2, stroke=SOOT, stroke_width=1.2),
+        circle(4.5, -24, 9, brass_fill(g, -33, -15), stroke=BRASS_DARK, stroke_width=1.5),
+        ellipse(1.5, -27.5, 3.5, 2.2, CREAM, opacity=0.8),
+        polygon([(4.5, -56), (15, -45), (8.5, -45), (8.5, -37), (0.5, -37), (0.5, -45), (-6, -45)], AMBER,
+                stroke=SOOT, stroke_width=1.5, stroke_linejoin="round", opacity=0.92)]
 
 
 def gate_classes():
@@ -247,7 +251,7 @@ def gate_classes():
 def draw_gate():
     for name, draw, box in (("leaf", lattice_leaf, (-4, -GATE_H / 2, LEAF + 8, GATE_H)),
                             ("rails", gate_rails, (-GATE_W / 2 - 6, -GATE_H / 2 - 2, GATE_W + 12, GATE_H + 4)),
-                            ("latch", gate_latch, (-28, -26, 52, 42))):
+                            ("latch", gate_latch, (-28, -58, 52, 74))):
         g = Gradients()
         write_svg(f"openables/gate/{name}", box, draw(g), g)
     write_svg("openables/gate/pad", (-GATE_W / 2, -GATE_H / 2, GATE_W, GATE_H),

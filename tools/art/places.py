@@ -775,6 +775,9 @@ def axe_place(classes, ring):
     before = svg("crate_shut", box, cu.draw_crate_front(g), g)
     after = draw("crate_split", box, crate_split)
     cls = "Symbol66_532"
+    # The same, as the view draws the crate: its mark over the view's picture once split.
+    spot = next(t for v in views.VIEWS for t in v.spots if t.cls == "Symbol65_529")
+    draw("crate_split_view", (-spot.w / 2, -spot.h / 2, spot.w, spot.h), spots.split_crate, spot.w, spot.h)
     out = single_use(classes, cls, 31, 30, (0, 0), before, after, 35, "strike", seat=(40, -20),
                      ghost_at=(120, -60), ring=ring[56], come_from=(160, -100))
     out["children"] += [dict(t, **{"from": 22, "to": 31}) for t in crate_numbers(0, -6)]

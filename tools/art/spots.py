@@ -652,6 +652,28 @@ def nailed_crate(g, w, h):
     return body
 
 
+def split_crate(g, w, h):
+    """The crate once the axe split its front, over its nailed look: the dark inside, the stumps
+    of its boards at the corners and the four lamps standing in it, as its close-up shows them."""
+    x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
+    body = [rect(x, y, bw, bh, mix(WOOD_DARK, SOOT, 0.4), rx=2),
+            rect(x + 7, y + 7, bw - 14, bh - 14, mix(SOOT, WOOD_DARK, 0.25), rx=2)]
+    for pts in ([(x, y), (x + 40, y), (x + 26, y + 17), (x, y + 26)],
+                [(x + bw, y + bh), (x + bw - 37, y + bh), (x + bw - 23, y + bh - 14), (x + bw, y + bh - 23)],
+                [(x, y + bh), (x + 17, y + bh), (x + 6, y + bh - 12)]):
+        body.append(polygon(pts, shade_fill(g, WOOD, y, y + bh), stroke=WOOD_DARK, stroke_width=1.5))
+    for k, button in enumerate(codes.COLOUR_ORDER):
+        b = codes.COLOUR_BUTTONS[button]
+        cx, cy = x + bw / 2 + (k - 1.5) * bw * 0.21, y + bh / 2 - 2
+        body += [circle(cx, cy, 10, mix(STEEL_DARK, SOOT, 0.3), stroke=STEEL, stroke_width=1)]
+        body += shape_mark(b["shape"], cx, cy, 6.5, b["colour"])
+    return body
+
+
+def split_marks(w, h):
+    return [("Symbol66_532_placed1", [("places/crate_split_view", 0, 0, 1)])]
+
+
 # --- "f6": the gated passage -----------------------------------------------------------------
 
 def flower_box(g, w, h):
@@ -872,23 +894,44 @@ def dot_keys(g, w, h):
 
 
 
+# The gear plate as its close-up lays it out (wheels.gear_backdrop): a steel gear either side of
+# the middle and the bare shaft between them, ringed where its gear goes.
+GEAR_SIDES = (160, 52)   # how far out each gear stands, and its radius
+GEAR_RING = 84
+
+
+def gear_plate_scale(w, h):
+    """The close-up's layout made small enough that the gears stand inside the plate's rim."""
+    return ((w - 8) / 2 - 8) / sum(GEAR_SIDES)
+
+
+def gear_plate_shaft(w, h):
+    """Where the plate's bare shaft stands in its picture: the middle of its plate."""
+    return -w / 2 + 2 + (w - 8) / 2, -h / 2 + 2 + (h - 8) / 2
+
+
 def gear_plate(g, w, h):
-    """Two gears on a plate; the shaft for a third stands bare."""
+    """Two steel gears on a plate and between them the shaft for a third, bare in its dashed
+    ring, as the close-up shows them."""
     x, y, bw, bh = -w / 2 + 2, -h / 2 + 2, w - 8, h - 8
-    body = plate_box(g, x, y, bw, bh, mix(DEEP, SOOT, 0.1))
+    k = gear_plate_scale(w, h)
+    cx, cy = gear_plate_shaft(w, h)
+    body = plate_box(g, x, y, bw, bh, mix(IRON, SOOT, 0.2))
+    off, r = GEAR_SIDES[0] * k, GEAR_SIDES[1] * k
 
-    def gear(cx, cy, r, teeth, colour):
+    def gear(gx, teeth=12):
         pts = []
-        for k in range(teeth * 2):
-            a = math.radians(k * 180 / teeth)
-            rr = r if k % 2 == 0 else r * 0.8
-            pts.append((cx + math.sin(a) * rr, cy - math.cos(a) * rr))
-        return [polygon([(px + 2, py + 3) for px, py in pts], SOOT, opacity=0.5), polygon(pts, colour),
-                circle(cx, cy, r * 0.35, mix(colour, SOOT, 0.4)), circle(cx, cy, r * 0.14, SOOT)]
+        for n in range(teeth * 2):
+            a = math.radians(n * 180 / teeth)
+            rr = r if n % 2 == 0 else r * 0.82
+            pts.append((gx + math.sin(a) * rr, cy - math.cos(a) * rr))
+        return [polygon(pts, mix(STEEL, SOOT, 0.2), stroke=SOOT, stroke_width=1), circle(gx, cy, r * 0.24, STEEL_DARK)]
 
-    body += gear(x + bw * 0.3, y + bh * 0.4, 22, 12, BRASS) + gear(x + bw * 0.62, y + bh * 0.66, 15, 9, BRASS_DARK)
-    body += [circle(x + bw * 0.74, y + bh * 0.3, 9, "none", stroke=AMBER, stroke_width=1.5,
-                    stroke_dasharray="3 3"), circle(x + bw * 0.74, y + bh * 0.3, 4, STEEL)]
+    body += gear(cx - off) + gear(cx + off)
+    body += [circle(cx, cy, GEAR_RING * k, AMBER, opacity=0.08),
+             circle(cx, cy, GEAR_RING * k, "none", stroke=AMBER, stroke_width=1.5, stroke_dasharray="3 3"),
+             circle(cx, cy, 22 * k, brass_fill(g, cy - 22 * k, cy + 22 * k), stroke=BRASS_DARK, stroke_width=1),
+             rect(cx - 8 * k, cy - 8 * k, 16 * k, 16 * k, STEEL_DARK)]
     return body
 
 

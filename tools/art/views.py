@@ -708,7 +708,8 @@ VIEWS = [
              Thing("m1", "Symbol29_490", 190, 170, 124, 96, s.relay_board, "a board of thirty-six relay flags"),
              Thing("m2", "Symbol75_535", 610, 180, 92, 110, s.compass_locker, "a locker with four compass "
                   "dials"),
-             Thing("m3", "Symbol65_529", 620, 318, 112, 88, s.nailed_crate, "a wooden crate nailed shut"),
+             Thing("m3", "Symbol65_529", 620, 318, 112, 88, s.nailed_crate, "a wooden crate nailed shut",
+                   marks=s.split_marks),
              scenery("m4", "PipeGauge", *GAUGE, 56, 56, gauge, "a pressure gauge on the pipe down the wall"),
              scenery("m5", "ShelfTins", 203, 304, 170, 56, tins, "five old tins on the shelf"),
              *sconces("f5", 6),
