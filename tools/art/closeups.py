@@ -24,6 +24,7 @@ from dataclasses import dataclass, field
 from typing import Callable, Optional
 
 import clue_marks
+import codes
 import spots as s
 import views
 from fixtures import (ENAMEL_RED, IRON, SHADOW_DX, SHADOW_DY, STEEL, STEEL_DARK, WOOD, WOOD_DARK, brass_fill,
@@ -976,7 +977,7 @@ def draw_closeup_pictures(c):
     g = Gradients()
     box = (-t.w / 2, -t.h / 2, t.w, t.h)
     if c.kind == "light":
-        write_svg(f"{c.stem}_lit", box, lit_lamp(g, t.w, t.h), g)
+        write_svg(f"{c.stem}_lit", LAMP_LIT_BOX, lit_lamp(g, t.w, t.h), g)
         write_svg(f"{c.stem}_socket", (-28, -28, 56, 56), lamp_socket(Gradients()))
         write_svg(f"{c.stem}_nothing", (-36, -36, 72, 72), [circle(0, 0, 30, "none", stroke=mix(RED, CREAM, 0.3),
                                                                    stroke_width=5)])
@@ -1005,13 +1006,33 @@ def draw_closeup_pictures(c):
             write_svg(f"{c.stem}_{suffix}", vb, draw(eg), eg)
 
 
+# The lit lamp's light falls on the wall below it: a pool with the line of dots its close-up
+# shows, small. Burning like every other lamp on the walls, it read as one of them, with
+# nothing more to see.
+LAMP_POOL = (0, 74, 46, 24)   # the pool's middle below the lamp, and its radii
+LAMP_LIT_BOX = (-52, -46, 104, 148)
+
+
+def lamp_pool(g):
+    px, py, rx, ry = LAMP_POOL
+    cx, cy = LAMP_AT
+    k = rx * 0.85 / max(abs(x) for x, _ in codes.DOT_KEYS.values())
+    dots = [(px + codes.DOT_KEYS[key][0] * k, py + codes.DOT_KEYS[key][1] * k) for key in codes.presses("Symbol216_690")]
+    return [polygon([(cx - 10, cy + 10), (px - rx, py), (px + rx, py), (cx + 10, cy + 10)], AMBER, opacity=0.1),
+            ellipse(px, py, rx, ry, g.radial(px, py, rx, [(0, AMBER, 0.45), (1, AMBER, 0)])),
+            path("M" + "L".join(f"{num(x)} {num(y)}" for x, y in dots), "none", stroke=CREAM, stroke_width=1.5,
+                 stroke_linejoin="round", opacity=0.75)] + \
+        [circle(x, y, 2.2, CREAM, opacity=0.9) for x, y in dots]
+
+
 def lit_lamp(g, w, h):
-    """The caged wall lamp with a bulb in it, burning."""
+    """The caged wall lamp with a bulb in it, burning, its light on the wall below."""
     cx, cy = LAMP_AT
     r = min(w, h) / 2 - 6
     cage = "".join(f"M{num(cx + dx)} {num(cy - r * 0.72)}V{num(cy + r * 0.72)}" for dx in (-r * 0.36, 0, r * 0.36)) + \
         f"M{num(cx - r * 0.62)} {num(cy)}H{num(cx + r * 0.62)}"
-    return [circle(cx, cy, r, brass_fill(g, cy - r, cy + r), stroke=BRASS_DARK, stroke_width=2),
+    return lamp_pool(g) + [
+            circle(cx, cy, r, brass_fill(g, cy - r, cy + r), stroke=BRASS_DARK, stroke_width=2),
             circle(cx, cy, r * 0.78, g.radial(cx, cy, r * 0.78, [(0, CREAM, 1), (0.45, AMBER, 1),
                                                                 (1, mix(AMBER, BRASS_DARK, 0.5), 1)])),
             ellipse(cx, cy - 2, r * 0.3, r * 0.38, "#ffffff", opacity=0.85),

@@ -9,7 +9,8 @@
 namespace qs::game {
 namespace {
 
-constexpr double kFlashMs = 260;
+// A press lights its key this long: at 260 ms the repeater's small keys seemed not to answer.
+constexpr double kFlashMs = 450;
 
 }  // namespace
 
