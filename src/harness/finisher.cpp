@@ -389,10 +389,7 @@ class Finisher {
       for (int item : h_.game().main().array)
         if (const game::ItemInfo* info = game::findItem(item); info && !usesDone(*info))
           tasks.push_back({looked() + "examine " + std::to_string(item), 1, [this, item] {
-                             // A tap on the item in hand puts it down; the next one shows it.
-                             const std::string line = "select " + std::to_string(item);
-                             if (h_.game().inventory.isSelected(item) && !act(line, h_.select(item))) return false;
-                             return act(line, h_.select(item)) && settle();
+                             return act("select " + std::to_string(item), h_.select(item)) && settle();
                            }});
     tasks.insert(tasks.end(), spots.begin(), spots.end());
   }

@@ -178,7 +178,7 @@ std::string Harness::select(int item) {
     DisplayObject* back = find("pannals.mov_dwn", &error);
     DisplayObject* on = find("pannals.mov_up1", &error);
     if (!o || !back || !on) return error;
-    // An item in hand already stays there: a second tap would put it down.
+    // An item in hand stays there: another tap would only select it again.
     if (const Clip* c = o->as<Clip>(); c && c->currentFrame() == 2 && o->shownOnStage()) return {};
     if (o->shownOnStage() && reachablePoint(*o)) return tap(icon);
     const Point at = o->stageBounds().centre();

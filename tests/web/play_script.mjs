@@ -85,7 +85,7 @@ async function turn(page, path, degrees) {
 }
 
 // The item's icon in the bar, scrolled to a page at a time, as a player does, while it is not in
-// the bar's window. An item in hand stays there: a second touch would put it down.
+// the bar's window. An item in hand stays there: another touch would only select it again.
 async function select(page, item) {
   const icon = `pannals.content.md${item}`;
   const [back, on] = ["pannals.mov_dwn", "pannals.mov_up1"];

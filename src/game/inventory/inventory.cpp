@@ -194,13 +194,6 @@ Clip* Inventory::selectedIcon() const {
 void Inventory::pannalscontentclicks(int id) {
   Clip* tapped = icon(id);
   if (!tapped) return;
-  // The item in hand is put down again by a second tap, as a player expects of a toggle.
-  const Clip* examine = panel();
-  if (tapped->currentFrame() == 2 && examine && examine->currentFrame() == 1) {
-    clearSelection();
-    showCaption(1);
-    return;
-  }
   anothermov = id;
   tapped->alpha = 1;
   clearSelection();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "game/inventory/inventory_bar.hpp"
 #include "game/inventory/item_catalogue.hpp"
@@ -144,14 +146,25 @@ TEST_F(InventoryTest, TappingAnIconSelectsItUntilAPickupClearsTheSelection) {
   EXPECT_EQ(lit(), (std::vector<std::string>{"md7", "nn2"}));
   EXPECT_EQ(caption().currentFrame(), 8);
   EXPECT_FALSE(inv().isSelected(12));
-  ASSERT_EQ(h.tap("pannals.content.md7"), "");
-  EXPECT_TRUE(lit().empty()) << "tapping the selected icon again puts it down";
-  EXPECT_EQ(caption().currentFrame(), 1);
-  ASSERT_EQ(h.select(7), "");
 
   pickUp(25);
   EXPECT_TRUE(lit().empty());
   EXPECT_EQ(caption().currentFrame(), 1);
+}
+
+// A phone's fast double tap must not put down what the first tap took up, examined items included.
+TEST_F(InventoryTest, ADoubleTapOnAnIconLeavesItSelected) {
+  Harness& h = startInMain();
+  pickUpAll({7, 8, 31});
+  for (int item : {7, 8, 31}) {
+    SCOPED_TRACE(item);
+    ASSERT_EQ(h.select(item), "");
+    const auto once = std::make_pair(lit(), panel().currentFrame());
+    ASSERT_EQ(h.tap("pannals.content.md" + std::to_string(item)), "");
+    EXPECT_TRUE(inv().isSelected(item));
+    EXPECT_EQ(std::make_pair(lit(), panel().currentFrame()), once);
+    EXPECT_EQ(caption().currentFrame(), item + 1);
+  }
 }
 
 TEST_F(InventoryTest, TheCaptionStandsAsideWhileACloseUpIsOpen) {
