@@ -111,9 +111,12 @@ def draw_slot(lit):
              stroke=mix(BRASS_DARK, SOOT, 0.3), stroke_width=1.5),
     ]
     if lit:
+        # A bright frame round the whole well, so that the slot in hand reads at a glance even
+        # behind an icon that glows by itself (the lit torch).
         body += [rect(-r + 2, -r + 2, 2 * r - 4, 2 * r - 4,
                       g.radial(0, 0, r, [(0, AMBER, 0.55), (0.7, AMBER, 0.18), (1, AMBER, 0.05)]), rx=8),
-                 rect(-r, -r, 2 * r, 2 * r, "none", rx=9, stroke=AMBER, stroke_width=2.5)]
+                 rect(-r + 1.5, -r + 1.5, 2 * r - 3, 2 * r - 3, "none", rx=8, stroke=CREAM, stroke_width=4),
+                 rect(-r + 4.5, -r + 4.5, 2 * r - 9, 2 * r - 9, "none", rx=6, stroke=AMBER, stroke_width=2)]
     else:
         body.append(rect(-r + 3, -r + 3, 2 * r - 6, 2 * r - 6, "none", rx=7, stroke=DEEP, stroke_width=1))
     write_svg(f"inventory/slot{'_lit' if lit else ''}", (-WELL / 2, -WELL / 2, WELL, WELL), body, g)
@@ -136,6 +139,7 @@ def draw_icon_parts():
 
 
 BADGE = (18, 18)                # the count badge's middle, from the icon's centre
+LIFT = 5                        # how far the item in hand rises out of its well
 BADGE_SIZE = 12
 
 
@@ -145,15 +149,14 @@ def icon_class(item):
         picture("inventory/icon_hit"),
         picture("inventory/icon_glow", **{"from": 2, "to": 2}),
     ]
-    if item == LIT_TORCH_ITEM:
-        # The torch throws its beam only while it is in hand.
-        children += [picture(f"items/item{item:02d}", **{"from": 1, "to": 1}),
-                     picture(f"items/item{item:02d}_beam", **{"from": 2, "to": 2})]
-    else:
-        children.append(picture(f"items/item{item:02d}"))
+    # The item in hand rises a little out of its well; the lit torch also throws its beam.
+    in_hand = f"items/item{item:02d}_beam" if item == LIT_TORCH_ITEM else f"items/item{item:02d}"
     if item == BOARD:
-        # The board's look with as many pieces as are in it, over the empty board.
-        children.append({"name": "b1", "clip": "IronBoardMark"})
+        # Its mark of placed pieces lies on the picture and must not slip off a lifted board.
+        children += [picture(f"items/item{item:02d}"), {"name": "b1", "clip": "IronBoardMark"}]
+    else:
+        children += [picture(f"items/item{item:02d}", **{"from": 1, "to": 1}),
+                     picture(in_hand, 0, -LIFT, **{"from": 2, "to": 2})]
     children.append(picture("inventory/icon_ring", **{"from": 2, "to": 2}))
     if item in STACKED:
         bx, by = BADGE
