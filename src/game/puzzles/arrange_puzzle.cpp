@@ -123,7 +123,15 @@ void ArrangePuzzle::w1_fun1() {
         [this] { clip_.gotoAndStop(2); });
     return;
   }
-  if (DisplayObject* w1 = named("w1")) answerNo(game_, *w1);
+  // The place itself is an unseen area over the whole board: the refusal is shown on the
+  // first socket still waiting for its button.
+  for (int k = 1; k <= 6; ++k) {
+    Clip* slot = named("b" + std::to_string(k));
+    if (slot && slot->currentFrame() == 1) {
+      answerWrongItem(game_, *slot);
+      return;
+    }
+  }
 }
 
 void ArrangePuzzle::setUpBoard() {

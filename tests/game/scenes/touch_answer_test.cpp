@@ -22,18 +22,19 @@ TEST_F(TouchAnswerTest, APlaceTriedWithoutItsItemShakesAndKeepsEverything) {
     int spot;        // the close-up opened first; 0 for a place in the view
     const char* place;
     int selected;    // an item held and selected that the place does not take; 0 for none
+    const char* answers;  // what shakes, where it is not the place itself (an unseen area)
   };
   const Try tries[] = {
-      {"the vent, nothing in hand", kService, 0, "layer.@Symbol30_521.w1", 0},
-      {"the vent with a steel piece", kService, 0, "layer.@Symbol30_521.w1", 2},
-      {"a slot board", kMain, 6, "layer.m6.mc.w1", 4},
-      {"a screw hole", kLampRoom, 7, "layer.m7.mc.screw1.w1", 0},
-      {"a wheel's shaft", kLampRoom, 3, "layer.m3.mc.w1", 6},
-      {"the grate's winding post with the valve", kExit, 4, "layer.m4.mc.w1", 6},
-      {"the gearbox's handle socket with the valve", kPassage, 4, "layer.m4.mc.w1", 6},
-      {"the key switch with the handle", kTunnel, 3, "layer.m3.mc.ss", 29},
-      {"the number buttons' slots", kPassage, 2, "layer.m2.mc.w1", 0},
-      {"the black pieces' sockets", kStairs, 2, "layer.m2.mc.w1", 0},
+      {"the vent, nothing in hand", kService, 0, "layer.@Symbol30_521.w1", 0, nullptr},
+      {"the vent with a steel piece", kService, 0, "layer.@Symbol30_521.w1", 2, nullptr},
+      {"a slot board", kMain, 6, "layer.m6.mc.w1", 4, nullptr},
+      {"a screw hole", kLampRoom, 7, "layer.m7.mc.screw1.w1", 0, nullptr},
+      {"a wheel's shaft", kLampRoom, 3, "layer.m3.mc.w1", 6, nullptr},
+      {"the grate's winding post with the valve", kExit, 4, "layer.m4.mc.w1", 6, nullptr},
+      {"the gearbox's handle socket with the valve", kPassage, 4, "layer.m4.mc.w1", 6, nullptr},
+      {"the key switch with the handle", kTunnel, 3, "layer.m3.mc.ss", 29, nullptr},
+      {"the number buttons' board with a steel piece", kPassage, 2, "layer.m2.mc.w1", 2, "layer.m2.mc.b1"},
+      {"the black pieces' sockets", kStairs, 2, "layer.m2.mc.w1", 0, nullptr},
   };
   for (const Try& t : tries) {
     SCOPED_TRACE(t.what);
@@ -44,7 +45,7 @@ TEST_F(TouchAnswerTest, APlaceTriedWithoutItsItemShakesAndKeepsEverything) {
       ASSERT_TRUE(h.settle());
       ASSERT_EQ(h.select(t.selected), "");
     }
-    DisplayObject* place = h.find(t.place, nullptr);
+    DisplayObject* place = h.find(t.answers ? t.answers : t.place, nullptr);
     ASSERT_NE(place, nullptr);
     const double rest = place->x;
     const nlohmann::json before = h.dump();
