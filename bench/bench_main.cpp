@@ -21,6 +21,7 @@ int windowChild(const char* scene);
 [[gnu::noinline]] void measuredBareFrames(BareLoop& bare, int frames) {
   for (int i = 0; i < frames; ++i) bare.drawFrame(static_cast<std::size_t>(i));
 }
+[[gnu::noinline]] bool measuredOpening(DrawnGame& game, const std::string& spot) { return game.tapAndSettle(spot); }
 
 namespace {
 
@@ -28,6 +29,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions|window]...\n"
                "       quarvel-bench --frames title|title-changed|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
+               "       quarvel-bench --openings VIEW WxH   (opens each close-up of that view, prints how many)\n"
                "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
   return 2;
 }
@@ -52,6 +54,28 @@ int framesOnly(int argc, char** argv) {
   return 0;
 }
 
+// Every close-up of one view opened and shut in turn, each after what is foreseen is made, as
+// when a player looks before tapping.
+int openingsOnly(int argc, char** argv) {
+  Size size{};
+  const int view = argc >= 4 ? std::atoi(argv[2]) : 0;
+  if (view < 1 || std::sscanf(argv[3], "%dx%d", &size.width, &size.height) != 2) return usage();
+  DrawnGame game(size.width, size.height, {{"lastFrame", view}, {"gate_clicked", true}, {"gate_moved", true}});
+  game.warmUp(1);
+  int opened = 0;
+  for (int n = 1; n <= kMostSpots; ++n) {
+    const std::string spot = "layer.m" + std::to_string(n);
+    const DisplayObject* o = game.harness().find(spot, nullptr);
+    if (!o || !o->shownOnStage() || !measuredOpening(game, spot)) continue;
+    ++opened;
+    if (const DisplayObject* panel = game.harness().find(spot + ".mc", nullptr); panel && panel->shownOnStage())
+      game.tapAndSettle(spot + ".mc.cls");
+    game.warmUp(1);
+  }
+  std::printf("%d\n", opened);
+  return 0;
+}
+
 }  // namespace
 }  // namespace qs::bench
 
@@ -62,6 +86,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--first-frame") == 0) return firstFrameChild();
   if (argc >= 3 && std::strcmp(argv[1], "--window-child") == 0) return windowChild(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return framesOnly(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--openings") == 0) return openingsOnly(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "--micro") == 0) {
     argv[1] = argv[0];
     --argc;

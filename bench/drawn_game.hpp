@@ -76,6 +76,9 @@ class DrawnGame {
   double nextFrameAt_ = 0;
 };
 
+// The spots a view has at most, layer.m1 to layer.m8.
+inline constexpr int kMostSpots = 8;
+
 // Game time from the start to the title page's first still frame.
 inline constexpr double kLoaderMs = 5000 + 249 * 1000.0 / 30 + 50;
 

@@ -17,7 +17,6 @@ namespace {
 constexpr int kRounds = 10;
 constexpr int kQuickRounds = 3;
 constexpr int kStillFrames = 15;
-constexpr int kMostSpots = 8;
 constexpr int kSettleFrames = 150;
 constexpr int kMissesTold = 10;
 constexpr double kCoverMs = 200;     // the black cover's fade

@@ -162,24 +162,34 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
     e.scale = scaleX;
   }
   // While a picture grows or shrinks through sizes not yet made, or the window takes a new size,
-  // the nearest size made stands in for a frame or two while the right one is made first thing.
+  // the nearest size made stands in. A zoom passes through a new size every frame: a size that a
+  // larger one shows well enough, shrunk, is made only once a second frame in a row shows it, so
+  // that the workers and uploads go to the sizes that stay, as at a zoom's end.
   Entry* standIn = need == RasterPool::Need::Now && !e.texture && pool_.workers() > 0 ? nearestMade(e) : nullptr;
-  if (added) {
-    const Rect& box = asset.viewBox;
-    const auto pixels = [](double length) {
-      return std::clamp(static_cast<int>(std::ceil(length - kWholePixelSlack)), 1, kMaxRasterSide);
-    };
-    ++counters_.picturesRasterized;
-    e.pending = true;
-    e.lastUsed = renders_;
-    pool_.submit({std::move(key), &asset, pixels(box.width * scaleX), pixels(box.height * scaleY), filters,
-                  std::max(scaleX, scaleY), filters.empty() && !runtime_.hasHitMask(asset)},
-                 need);
+  if (added) e.lastUsed = renders_;
+  if (added && standIn && standIn->scale >= e.scale) {
+    e.held = true;
+  } else if (added || (e.held && (!standIn || e.wantedIn == renders_ - 1))) {
+    make(e, std::move(key), {scaleX, scaleY}, filters, need);
   } else if (e.pending && e.foreseen && need == RasterPool::Need::Now) {
     pool_.hurry(it->first);
   }
+  e.wantedIn = renders_;
   if (standIn) standInsShown_ = true;
   return standIn ? *standIn : e;
+}
+
+void SceneRenderer::make(Entry& e, std::string key, Point scale, const FilterList& filters, RasterPool::Need need) {
+  const Rect& box = e.asset->viewBox;
+  const auto pixels = [](double length) {
+    return std::clamp(static_cast<int>(std::ceil(length - kWholePixelSlack)), 1, kMaxRasterSide);
+  };
+  ++counters_.picturesRasterized;
+  e.held = false;
+  e.pending = true;
+  pool_.submit({std::move(key), e.asset, pixels(box.width * scale.x), pixels(box.height * scale.y), filters,
+                std::max(scale.x, scale.y), filters.empty() && !runtime_.hasHitMask(*e.asset)},
+               need);
 }
 
 SceneRenderer::Entry* SceneRenderer::nearestMade(const Entry& wanted) {

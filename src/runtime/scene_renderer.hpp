@@ -75,6 +75,8 @@ class SceneRenderer {
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
     bool foreseen = false;  // made for a coming frame: kept until drawn once, past the budget while fresh
+    bool held = false;      // shown for one frame so far, shrunk from a larger size: made if the next frame shows it
+    std::int64_t wantedIn = 0;  // the last render that asked for it
     // For pictures: which it is, through which filters, at which scale.
     const PictureAsset* asset = nullptr;
     std::string filters;
@@ -97,6 +99,8 @@ class SceneRenderer {
                  RasterPool::Need need = RasterPool::Need::Now);
   // Another size of the same picture through the same filters, already made; null if none.
   Entry* nearestMade(const Entry& wanted);
+  // Puts the picture on the pool at that raster scale on each axis.
+  void make(Entry& entry, std::string key, Point scale, const FilterList& filters, RasterPool::Need need);
   Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
   void record(Entry& entry, const Affine& toDevice, double alpha);

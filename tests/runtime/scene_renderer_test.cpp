@@ -159,6 +159,26 @@ TEST(SceneRenderer, ANewSizeIsDrawnFromTheSizeAtHandUntilItIsMade) {
   EXPECT_EQ(renderer.counters().picturesRasterized, 2u);
 }
 
+// A zoom down from a size at hand is drawn from it, shrunk: a size is made only once a second
+// frame in a row shows it, so the workers make nothing a single frame of the zoom shows.
+TEST(SceneRenderer, AZoomIsDrawnFromTheLargerSizeUntilASizeStays) {
+  const Library lib = redSquareAt100();
+  test::DrawnStage stage(lib, 800, 480, 2);
+  DisplayObject& square = *stage.rt.root()->child("sq");
+  const auto showAt = [&](double scale) {
+    square.scaleX = square.scaleY = scale;
+    stage.renderer.render();
+  };
+  showAt(4);
+  for (const double scale : {3.0, 2.0, 1.5}) showAt(scale);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u);
+  EXPECT_EQ(redAt(stage.shown(), 113, 113), 255) << "drawn at its shown size from the large one";
+  EXPECT_EQ(redAt(stage.shown(), 116, 116), 0);
+  EXPECT_TRUE(stage.renderer.showsStandIns());
+  showAt(1.5);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 2u) << "the size shown twice running is made";
+}
+
 // What a frame no longer shows is let go down to the budget, oldest first; what it shows stays.
 TEST(SceneRenderer, UnusedTexturesAreKeptOnlyWithinTheBudget) {
   BigPictures content;
