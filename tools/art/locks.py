@@ -70,13 +70,13 @@ def face_pictures(kind):
                   [group(face_body(kind, k), data_face=codes.face_key(codes.FACES[kind][k - 1]))])
 
 
-def draw_dial_bezel(g, r, rim=None):
-    """A dial: a brass ring (or an enamel one of the colour `rim`) round a cream face, a mark at
-    the top where it reads."""
+def draw_dial_bezel(g, r, rim=None, face=0.86):
+    """A dial: a brass ring (or an enamel one of the colour `rim`) round a cream face of `face` times
+    its radius, a mark at the top where it reads."""
     ring = [circle(0, 0, r + 4, rim, stroke=mix(rim, SOOT, 0.45), stroke_width=2)] if rim else \
         [circle(0, 0, r + 4, brass_fill(g, -r - 4, r + 4), stroke=BRASS_DARK, stroke_width=2)]
     body = [circle(SHADOW_DX, SHADOW_DY, r + 4, SOOT, opacity=0.5)] + ring + [
-        circle(0, 0, r * 0.86, CREAM, stroke=mix(rim or BRASS_DARK, SOOT, 0.3), stroke_width=2),
+        circle(0, 0, r * face, CREAM, stroke=mix(rim or BRASS_DARK, SOOT, 0.3), stroke_width=2),
         circle(-r * 0.3, -r * 0.34, r * 0.24, "#ffffff", opacity=0.1)]
     for k in range(16):
         a = math.radians(k * 22.5 + 11.25)
@@ -91,28 +91,50 @@ def bezel_name(kind, r):
     return f"locks/dials/bezel_{num(r)}" + (f"_{kind}" if kind in cm.DIAL_RIMS else "")
 
 
-def dial_radius(n):
-    """Dials as large as the box's width lets them be: a finger takes any of them."""
-    return min(50, dial_pitch(n) / 2 - 8)
+# The compass dials carry twelve numbers round the face: they take the plate's whole width with a
+# thin ring, so that the numbers can be large enough to read.
+COMPASS = dict(r=53, pitch=120, face=0.93)
+COMPASS_NUMBER_SIZE = 15
 
 
-def dial_pitch(n):
-    return (cu.CONTENT[2] - 40) / n
+def dial_size(kind, n):
+    """Radius, pitch and face share of a lock's dials: as large as the box's width lets them be,
+    so that a finger takes any of them."""
+    if kind == "needle":
+        return COMPASS["r"], COMPASS["pitch"], COMPASS["face"]
+    pitch = (cu.CONTENT[2] - 40) / n
+    return min(50, pitch / 2 - 8), pitch, 0.86
 
 
-def dial_class(lock, r):
+def compass_numbers(face_r):
+    """The twelve numbers, each pushed out along its hour until its box meets the face's edge, as a
+    clock's are: the two-figure ones stand further in than the 12 and the 6."""
+    size = COMPASS_NUMBER_SIZE
+    out = []
+    for n in range(1, 13):
+        a = math.radians(n % 12 * 30)
+        dx, dy = math.sin(a), -math.cos(a)
+        half_w, half_h = 0.29 * size * len(str(n)), 0.38 * size
+        t = 0.0
+        while max(math.hypot(dx * t + sx * half_w, dy * t + sy * half_h) for sx in (-1, 1) for sy in (-1, 1)) \
+                < face_r - 2.5:
+            t += 0.25
+        x, y = dx * t, dy * t
+        out.append(text_field(FONT_LABEL, size, INK, x - 14, y - LETTER_MIDDLE * size, 28, size + 4, str(n),
+                              align="center"))
+    return out
+
+
+def dial_class(lock):
     kind = codes.DIAL_LOCKS[lock]["faces"]
     faces = codes.FACES[kind]
+    r, _, face = dial_size(kind, len(codes.DIAL_LOCKS[lock]["solution"]))
     children = [picture(bezel_name(kind, r))]
-    inner = r * 0.86
+    inner = r * face
     if kind == "needle":
-        inner = r * 0.62
-        for n in range(1, 13):
-            a = math.radians(n % 12 * 30)
-            size = 12
-            x, y = math.sin(a) * r * 0.73, -math.cos(a) * r * 0.73
-            children.append(text_field(FONT_LABEL, size, INK, x - 12, y - LETTER_MIDDLE * size, 24, size + 4, str(n),
-                                       align="center"))
+        # The rose keeps inside the ring of numbers.
+        inner = r * 0.57
+        children += compass_numbers(r * face)
     for k, value in enumerate(faces, start=1):
         if kind in TEXT_KINDS:
             text = str(value)
@@ -144,10 +166,12 @@ PLATE = {
 # The plate each panel's content stands on, from the content box's middle; the hint line, where
 # there is one, goes below it. The busier layouts fill the whole box and go without a hint.
 PLATE_BOX = (-250, -108, 500, 190)
-# A tall plate leaves room under it for its rule above the panel's frame.
-FULL_BOX = (-250, -124, 500, 226)
+# A tall plate still leaves room under it for its rule to stand clear of both plate and frame.
+FULL_BOX = (-250, -124, 500, 214)
+# Between a plate and its rule, so that the rule reads as the plate's caption.
+RULE_GAP = 8
 PLATE_BOXES = {"Symbol194_402": FULL_BOX, "Symbol198_463": FULL_BOX, "Symbol216_690": FULL_BOX,
-               "Symbol68_419": (-250, -118, 500, 212),
+               "Symbol68_419": (-250, -118, 500, 210),
                # A little taller than most, so the last row's sign clears the corner screw.
                "Symbol202_491": (-250, -112, 500, 198)}
 
@@ -174,9 +198,8 @@ def panel_frame(c, extra_children, frames=1, hint=DIAL_HINT, hint_span=None):
     children = [picture("closeups/panels/board", px, py), picture(f"locks/plates/{c.panel}", mx, my)]
     children += extra_children
     if hint:
-        box = plate_box(c.panel)
-        x, y, w, h = box
-        hy = my + y + h + (2 if box is FULL_BOX else 6)
+        x, y, w, h = plate_box(c.panel)
+        hy = my + y + h + RULE_GAP
         line = text_field(FONT_LABEL, RULE_SIZE, AMBER, mx - 250, hy, 500, RULE_SIZE + 6, hint, align="center")
         if hint_span:
             line.update({"from": hint_span[0], "to": hint_span[1]})
@@ -207,11 +230,10 @@ DIAL_Y = -16
 def dial_lock(lock):
     c = closeup_of(lock)
     n = len(codes.DIAL_LOCKS[lock]["solution"])
-    r = dial_radius(n)
-    pitch = dial_pitch(n)
+    _, pitch, _ = dial_size(codes.DIAL_LOCKS[lock]["faces"], n)
     dials = [{"name": f"d{k + 1}", "clip": f"{lock}_dial", **at(c, (k - (n - 1) / 2) * pitch, DIAL_Y)}
              for k in range(n)]
-    return panel_frame(c, dials), r
+    return panel_frame(c, dials)
 
 
 # --- sequence locks -----------------------------------------------------------------------------
@@ -370,14 +392,14 @@ def sequence_panels():
         "Symbol191_361": repeater_box(),
     }
     c = closeup_of("Symbol194_402")
-    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_key", -20, 0.9),
+    out["Symbol194_402"] = panel_frame(c, placed_buttons(c, codes.KEYPAD_STUDS, "Symbol194_402_key", -24, 0.86),
                                        hint=KEY_HINT)
     c = closeup_of("Symbol198_463")
-    out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -10), hint=KEY_HINT)
+    out["Symbol198_463"] = panel_frame(c, placed_buttons(c, codes.BOX_GRID, "Symbol198_463_key", -16), hint=KEY_HINT)
     c = closeup_of("Symbol202_491")
     out["Symbol202_491"] = panel_frame(c, placed_buttons(c, codes.RELAY_AT, "Symbol202_491_key"), hint=KEY_HINT)
     c = closeup_of("Symbol216_690")
-    out["Symbol216_690"] = panel_frame(c, placed_buttons(c, codes.DOT_KEYS, "Symbol216_690_key", -14, 0.85), hint=KEY_HINT)
+    out["Symbol216_690"] = panel_frame(c, placed_buttons(c, codes.DOT_KEYS, "Symbol216_690_key", -20, 0.82), hint=KEY_HINT)
     return out
 
 
@@ -562,14 +584,14 @@ def main():
             face_pictures(kind)
     bezels = {}
     for lock in codes.DIAL_LOCKS:
-        panel, r = dial_lock(lock)
-        classes[lock] = panel
-        classes[f"{lock}_dial"] = dial_class(lock, r)
+        classes[lock] = dial_lock(lock)
+        classes[f"{lock}_dial"] = dial_class(lock)
         kind = codes.DIAL_LOCKS[lock]["faces"]
-        bezels[bezel_name(kind, r)] = (r, cm.DIAL_RIMS.get(kind))
-    for name, (r, rim) in sorted(bezels.items()):
+        r, _, face = dial_size(kind, len(codes.DIAL_LOCKS[lock]["solution"]))
+        bezels[bezel_name(kind, r)] = (r, cm.DIAL_RIMS.get(kind), face)
+    for name, (r, rim, face) in sorted(bezels.items()):
         g = Gradients()
-        write_svg(name, (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24), draw_dial_bezel(g, r, rim), g)
+        write_svg(name, (-r - 10, -r - 10, 2 * r + 24, 2 * r + 24), draw_dial_bezel(g, r, rim, face), g)
     classes.update(sequence_panels())
     # Every key has a lit frame: the keys that stay lit for the entry, and a moment's light on a press.
     for button in codes.COLOUR_BUTTONS.values():
