@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qs {
 
 namespace {
@@ -56,6 +60,40 @@ Uint8 alphaByte(float alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
 
+#ifdef __SSE2__
+// Two pixels in 16-bit lanes, the faded one's channels already in the surface's order: the same
+// blend as the loop in blendOverSurface, to the bit. Differences are multiplied modulo 65536 and
+// only the byte above is kept, which is what an arithmetic shift leaves modulo 256.
+__m128i blendTwo(__m128i over, __m128i under, Uint8 opacity) {
+  const __m128i ones = _mm_set1_epi16(255);
+  const __m128i top = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  alpha = _mm_mullo_epi16(alpha, _mm_set1_epi16(opacity));
+  // x / 255 for x up to 255 * 255.
+  alpha = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(alpha, _mm_set1_epi16(1)), _mm_srli_epi16(alpha, 8)), 8);
+  const __m128i colour = _mm_add_epi16(under, _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(over, under), alpha), 8));
+  const __m128i raised = _mm_add_epi16(alpha, _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(ones, alpha)), 8));
+  __m128i mixed = _mm_and_si128(_mm_or_si128(_mm_andnot_si128(top, colour), _mm_and_si128(top, raised)), ones);
+  const __m128i opaque = _mm_cmpeq_epi16(alpha, ones);
+  mixed = _mm_or_si128(_mm_andnot_si128(opaque, mixed), _mm_and_si128(opaque, _mm_or_si128(over, _mm_and_si128(top, ones))));
+  const __m128i clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
+  return _mm_or_si128(_mm_andnot_si128(clear, mixed), _mm_and_si128(clear, under));
+}
+
+// Four RGBA32 pixels faded over four of a surface whose words hold red above green above blue.
+void blendFour(const Uint8* from, Uint32* into, Uint8 opacity) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(into));
+  const auto swapped = [](__m128i rgba) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+  };
+  const __m128i low = blendTwo(swapped(_mm_unpacklo_epi8(over, zero)), _mm_unpacklo_epi8(under, zero), opacity);
+  const __m128i high = blendTwo(swapped(_mm_unpackhi_epi8(over, zero)), _mm_unpackhi_epi8(under, zero), opacity);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(into), _mm_packus_epi16(low, high));
+}
+#endif
+
 }  // namespace
 
 std::uint32_t textureFormat(bool opaque, TextureUse use, std::uint32_t surfaceFormat) {
@@ -102,8 +140,8 @@ void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceForma
   generation_ = std::make_shared<Generation>();
   ++renderersSeen_;
   software_ = drawsInMemory(renderer);
-  fadeScratch_ = nullptr;
-  fadeScratchWidth_ = fadeScratchHeight_ = 0;
+  fadeScratch_ = belowScratch_ = nullptr;
+  fadeScratchWidth_ = fadeScratchHeight_ = belowScratchWidth_ = belowScratchHeight_ = 0;
 }
 
 PixelSize SdlGraphics::outputSize() const {
@@ -135,6 +173,11 @@ void SdlGraphics::beginFrame() {
     SDL_DestroyTexture(fadeScratch_);
     fadeScratch_ = nullptr;
     fadeScratchWidth_ = fadeScratchHeight_ = 0;
+  }
+  if (!fadedThisFrame_ && belowScratch_ != nullptr) {
+    SDL_DestroyTexture(belowScratch_);
+    belowScratch_ = nullptr;
+    belowScratchWidth_ = belowScratchHeight_ = 0;
   }
   fadedThisFrame_ = false;
 }
@@ -238,14 +281,83 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
     SDL_FreeSurface(source);
     SDL_FreeSurface(into);
   }
+  SDL_UnlockTexture(texture);
+  if (made && blendOverSurface(static_cast<const Uint8*>(to), toPitch, shown, opacity)) {
+    SDL_UnlockTexture(scratch);
+    return true;
+  }
   // As the renderer fades: each pixel's own alpha times the opacity, rounded down.
   for (int row = 0; made && row < shown.h; ++row) {
     Uint8* alpha = static_cast<Uint8*>(to) + row * toPitch + 3;
     for (int x = 0; x < shown.w; ++x) alpha[x * 4] = static_cast<Uint8>(alpha[x * 4] * opacity / 255);
   }
   SDL_UnlockTexture(scratch);
-  SDL_UnlockTexture(texture);
   return made && SDL_RenderCopy(renderer_, scratch, &part, &shown) == 0;
+}
+
+bool SdlGraphics::blendOverSurface(const Uint8* faded, int fadedPitch, const SDL_Rect& on, Uint8 opacity) {
+  // Onto a surface of the faded pixels' own channel order the renderer blends with code chosen
+  // for the processor, whose rounding differs from machine to machine: that is left to it. Onto
+  // one of the other order its blend is the same everywhere, and matched here to the bit.
+  if (surfaceFormat_ != SDL_PIXELFORMAT_XRGB8888 && surfaceFormat_ != SDL_PIXELFORMAT_ARGB8888) return false;
+  const PixelSize out = outputSize();
+  const SDL_Rect surface{0, 0, out.width, out.height};
+  SDL_Rect visible{};
+  if (!SDL_IntersectRect(&on, &surface, &visible)) return true;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&visible, &clip, &visible)) return true;
+  }
+  SDL_Texture* below = belowScratch(visible.w, visible.h);
+  if (below == nullptr) return false;
+  const SDL_Rect part{0, 0, visible.w, visible.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(below, &part, &pixels, &pitch) != 0) return false;
+  if (SDL_RenderReadPixels(renderer_, &visible, surfaceFormat_, pixels, pitch) != 0) {
+    SDL_UnlockTexture(below);
+    return false;
+  }
+  // A pixel wholly see-through leaves what lies below, a wholly opaque one replaces it; any other
+  // moves each colour toward its own by alpha / 256 and the top byte toward 255 by the same.
+  const auto mix = [](Uint32 under, int shift, int over, int alpha) {
+    const int d = static_cast<int>((under >> shift) & 0xff);
+    return static_cast<Uint32>((d + (((over - d) * alpha) >> 8)) & 0xff) << shift;
+  };
+  for (int row = 0; row < visible.h; ++row) {
+    const Uint8* from = faded + (visible.y - on.y + row) * fadedPitch + (visible.x - on.x) * 4;
+    auto* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + row * pitch);
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= visible.w; x += 4, from += 16) blendFour(from, into + x, opacity);
+#endif
+    for (; x < visible.w; ++x, from += 4) {
+      const int alpha = from[3] * opacity / 255;
+      if (alpha == 0) continue;
+      const Uint32 under = into[x];
+      if (alpha == 255) {
+        into[x] = 0xff000000u | Uint32(from[0]) << 16 | Uint32(from[1]) << 8 | Uint32(from[2]);
+        continue;
+      }
+      const Uint32 top = static_cast<Uint32>(alpha + (static_cast<int>(under >> 24) * (255 - alpha) >> 8)) << 24;
+      into[x] = top | mix(under, 16, from[0], alpha) | mix(under, 8, from[1], alpha) | mix(under, 0, from[2], alpha);
+    }
+  }
+  SDL_UnlockTexture(below);
+  return SDL_RenderCopy(renderer_, below, &part, &visible) == 0;
+}
+
+SDL_Texture* SdlGraphics::belowScratch(int width, int height) {
+  if (belowScratch_ != nullptr && width <= belowScratchWidth_ && height <= belowScratchHeight_) return belowScratch_;
+  if (belowScratch_ != nullptr) SDL_DestroyTexture(belowScratch_);
+  belowScratchWidth_ = std::max(width, belowScratchWidth_);
+  belowScratchHeight_ = std::max(height, belowScratchHeight_);
+  belowScratch_ = SDL_CreateTexture(renderer_, surfaceFormat_, SDL_TEXTUREACCESS_STREAMING, belowScratchWidth_,
+                                    belowScratchHeight_);
+  if (belowScratch_ != nullptr) SDL_SetTextureBlendMode(belowScratch_, SDL_BLENDMODE_NONE);
+  else belowScratchWidth_ = belowScratchHeight_ = 0;
+  return belowScratch_;
 }
 
 SDL_Texture* SdlGraphics::fadeScratch(int width, int height) {

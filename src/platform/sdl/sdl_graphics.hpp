@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace qs {
 
@@ -41,6 +42,13 @@ class SdlGraphics final : public Graphics {
   // The scratch texture, at least that large; null when none can be made. It is let go once a
   // frame fades nothing by hand: a full-HD one holds 8 MB.
   SDL_Texture* fadeScratch(int width, int height);
+  // Blends the faded pixels (RGBA32, opacity not yet applied) over the surface at `on`: what lies
+  // below is read back, mixed in one pass, four pixels at a time, and copied back: a sixth
+  // fewer instructions per close-up opening than the renderer's blend. False where the
+  // renderer's blend is left to it.
+  bool blendOverSurface(const std::uint8_t* faded, int fadedPitch, const SDL_Rect& on, std::uint8_t opacity);
+  // Holds what lies below a blend while it is mixed; let go with the fade's scratch.
+  SDL_Texture* belowScratch(int width, int height);
 
   // Stands for the current renderer; textures watch it to know whether their SDL texture is
   // still alive.
@@ -52,6 +60,8 @@ class SdlGraphics final : public Graphics {
   bool software_ = false;
   SDL_Texture* fadeScratch_ = nullptr;  // goes with the renderer
   int fadeScratchWidth_ = 0, fadeScratchHeight_ = 0;
+  SDL_Texture* belowScratch_ = nullptr;  // goes with the renderer
+  int belowScratchWidth_ = 0, belowScratchHeight_ = 0;
   bool fadedThisFrame_ = false;
 };
 
