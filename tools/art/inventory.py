@@ -194,6 +194,9 @@ def bar_class():
 CAPTION_X, CAPTION_Y = 290, 388
 CAPTION_W, CAPTION_H = 150, 24
 CAPTION_SIZE = 15
+# While a close-up is open its panel covers the usual place: the caption waits left of the bar,
+# where no panel reaches. Two empty markers carry both places, and code moves the caption between them.
+CAPTION_CLOSEUP_X, CAPTION_CLOSEUP_Y = BAR_X - 100, BAR_Y + BAR_H / 2 + 4
 
 
 def draw_caption_plaque():
@@ -280,6 +283,10 @@ MAIN_TIMELINE_CHILDREN = [
     # The caption never takes a tap: it lies over the view.
     {"name": "ntxt", "clip": "ItemCaption", "x": CAPTION_X, "y": CAPTION_Y, "mouseEnabled": False,
      "mouseChildren": False},
+    {"name": "ntxt_home", "clip": "CaptionSpot", "x": CAPTION_X, "y": CAPTION_Y, "visible": False,
+     "mouseEnabled": False},
+    {"name": "ntxt_closeup", "clip": "CaptionSpot", "x": CAPTION_CLOSEUP_X, "y": CAPTION_CLOSEUP_Y, "visible": False,
+     "mouseEnabled": False},
     {"name": "called", "clip": "CalledMarker", "x": 1000, "y": 0},
     {"name": "panel", "clip": "ExaminePanel", "x": 1000, "y": 0},
 ]
@@ -311,6 +318,8 @@ def main():
         "IronBoardMark": {"frames": 5, "children": [picture(f"items/board_pieces{k}", **{"from": k + 1, "to": k + 1})
                                                     for k in range(1, 5)]},
         "ItemCaption": caption_class(),
+        # Its place is all it carries: where the caption stands.
+        "CaptionSpot": {"frames": 1, "children": []},
         # Its frame number is all it carries: which stacked item was counted last.
         "CalledMarker": {"frames": len(ITEM_NAMES), "children": []},
         "ExaminePanel": panel_class(),

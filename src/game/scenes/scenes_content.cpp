@@ -54,9 +54,20 @@ void panelFrameProblems(const Library& library, const std::string& where, const 
   }
 }
 
+// The caption's text moved to its close-up marker.
+Rect asDuringCloseUp(const ClipClass& main, const ChildDef& caption, Rect text, int frame) {
+  const ChildDef* closeUp = childOn(main, screen::kCaptionCloseUp, frame);
+  if (!closeUp) return text;
+  const Placement from = caption.placementAt(frame), to = closeUp->placementAt(frame);
+  text.x += to.x - from.x;
+  text.y += to.y - from.y;
+  return text;
+}
+
 // Text drawn over an open panel reads as part of it: every text the main timeline shows above
-// the view's layer must stand clear of its panels, but for the caption, which code hides while
-// a close-up is open. `panel` is where the panel settles in the layer.
+// the view's layer must stand clear of its panels, the caption where code puts it while a
+// close-up is open. `panel` is where the panel settles in the layer.
+
 void labelProblems(const Library& library, const std::string& layerClass, const std::string& where,
                    const Rect& panel, std::vector<std::string>& problems) {
   const ClipClass* main = library.findClass("Ads");
@@ -69,8 +80,10 @@ void labelProblems(const Library& library, const std::string& layerClass, const 
     bool above = false;
     for (const ChildDef& c : main->children) {
       if (&c == layer) above = true;
-      if (!above || &c == layer || c.name == screen::kCaption) continue;
-      if (childTextBounds(library, c, frame).intersects(onStage))
+      if (!above || &c == layer) continue;
+      Rect text = childTextBounds(library, c, frame);
+      if (c.name == screen::kCaption) text = asDuringCloseUp(*main, c, text, frame);
+      if (text.intersects(onStage))
         problems.push_back(where + ": " + (c.name.empty() ? c.ref : c.name) + " shows text over its open panel");
     }
   }

@@ -257,15 +257,22 @@ void MainTimeline::showArrivalArrows() {
   const auto shown = arrivalArrows(clip_.currentLabel(), game_.vars);
   for (Arrow a : kArrows)
     if (DisplayObject* o = control(arrowName(a))) o->visible = shown[static_cast<std::size_t>(a)];
-  if (DisplayObject* caption = control(screen::kCaption)) caption->visible = true;
+  placeCaption(screen::kCaptionHome);
 }
 
 void MainTimeline::hideArrows() {
   if (clip_.makingFrame()) return;
   for (Arrow a : kArrows)
     if (DisplayObject* o = control(arrowName(a))) o->visible = false;
-  // The caption stands where an open close-up's foot is; it would be read as part of it.
-  if (DisplayObject* caption = control(screen::kCaption)) caption->visible = false;
+  placeCaption(screen::kCaptionCloseUp);
+}
+
+void MainTimeline::placeCaption(const char* spot) {
+  DisplayObject* caption = control(screen::kCaption);
+  const DisplayObject* marker = control(spot);
+  if (!caption || !marker) return;
+  caption->x = marker->x;
+  caption->y = marker->y;
 }
 
 void MainTimeline::move(Arrow arrow) {

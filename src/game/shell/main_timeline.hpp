@@ -27,8 +27,11 @@ inline constexpr const char* kTitleLabel = "playpage";
 inline constexpr const char* kInstructionsLabel = "instrcutionpage";
 inline constexpr const char* kMainViewLabel = "main";
 inline constexpr const char* kFinalLabel = "finalpages";
-// The held item's caption over the bar: the one text of the views that an open close-up hides.
+// The held item's caption over the bar. An open close-up covers that place, so while one is open
+// the caption stands at its close-up marker, where no close-up reaches, and then goes back home.
 inline constexpr const char* kCaption = "ntxt";
+inline constexpr const char* kCaptionHome = "ntxt_home";
+inline constexpr const char* kCaptionCloseUp = "ntxt_closeup";
 // The question Play asks on the title page when a saved game would be lost.
 inline constexpr const char* kNewGameQuestion = "newgamepop";
 }  // namespace screen
@@ -123,6 +126,8 @@ class MainTimeline : public Behaviour {
   Clip* controlClip(const std::string& name) const;
 
  private:
+  // Puts the caption where the marker `spot` is.
+  void placeCaption(const char* spot);
   void startUp();
   void listenToTheApplication();
   void arriveAtTitle();

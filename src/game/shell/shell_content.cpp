@@ -18,7 +18,8 @@ std::vector<ClassRequirement> shellRequirements() {
   for (int f = screen::kLoader; f <= screen::kFinal; ++f) ads.instances.push_back({"BlackTween1", f});
   for (int f = screen::kFirstView; f <= screen::kLastView; ++f)
     for (const char* control : {"BlackTween", "layer", "Left_btn", "Right_btn", "Up_btn", "Down_btn", "mute_btn",
-                                "mute_bg", "pannals", screen::kCaption, "called", "panel", "walk_btn", "watch_vid"})
+                                "mute_bg", "pannals", screen::kCaption, screen::kCaptionHome,
+                                screen::kCaptionCloseUp, "called", "panel", "walk_btn", "watch_vid"})
       ads.instances.push_back({control, f});
 
   return {

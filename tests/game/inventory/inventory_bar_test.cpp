@@ -171,12 +171,16 @@ TEST_F(InventoryTest, TheCaptionStandsAsideWhileACloseUpIsOpen) {
   Harness& h = startInMain();
   pickUpAll({7});
   ASSERT_EQ(h.select(7), "");
+  const auto home = std::make_pair(caption().x, caption().y);
   ASSERT_EQ(h.tap("layer.m1"), "");
   ASSERT_TRUE(h.settle());
-  EXPECT_FALSE(caption().visible) << "it would stand over the close-up's foot";
+  EXPECT_TRUE(caption().visible);
+  EXPECT_EQ(caption().currentFrame(), 7 + 1);
+  const Rect panel = clip("layer.m1.mc")->stageBounds();
+  EXPECT_FALSE(caption().stageBounds().intersects(panel)) << "it would read as part of the close-up";
   ASSERT_EQ(h.tap("layer.m1.mc.cls"), "");
   ASSERT_TRUE(h.settle());
-  EXPECT_TRUE(caption().visible);
+  EXPECT_EQ(std::make_pair(caption().x, caption().y), home);
 }
 
 TEST_F(InventoryTest, SelectingAnItemOnAnotherPageScrollsTheStripToIt) {
