@@ -132,7 +132,9 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image, std::uint32
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::uint32_t surfaceFormat)
     : renderer_(renderer), surfaceFormat_(surfaceFormat), generation_(std::make_shared<Generation>()),
-      software_(drawsInMemory(renderer)) {}
+      software_(drawsInMemory(renderer)),
+      fadeScratch_{.format = SDL_PIXELFORMAT_RGBA32, .blends = true},
+      belowScratch_{.format = surfaceFormat} {}
 
 void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceFormat) {
   renderer_ = renderer;
@@ -140,8 +142,9 @@ void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceForma
   generation_ = std::make_shared<Generation>();
   ++renderersSeen_;
   software_ = drawsInMemory(renderer);
-  fadeScratch_ = belowScratch_ = nullptr;
-  fadeScratchWidth_ = fadeScratchHeight_ = belowScratchWidth_ = belowScratchHeight_ = 0;
+  fadeScratch_.texture = belowScratch_.texture = nullptr;
+  fadeScratch_.width = fadeScratch_.height = belowScratch_.width = belowScratch_.height = 0;
+  belowScratch_.format = surfaceFormat;
 }
 
 PixelSize SdlGraphics::outputSize() const {
@@ -169,15 +172,9 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use)
 }
 
 void SdlGraphics::beginFrame() {
-  if (!fadedThisFrame_ && fadeScratch_ != nullptr) {
-    SDL_DestroyTexture(fadeScratch_);
-    fadeScratch_ = nullptr;
-    fadeScratchWidth_ = fadeScratchHeight_ = 0;
-  }
-  if (!fadedThisFrame_ && belowScratch_ != nullptr) {
-    SDL_DestroyTexture(belowScratch_);
-    belowScratch_ = nullptr;
-    belowScratchWidth_ = belowScratchHeight_ = 0;
+  if (!fadedThisFrame_) {
+    letGo(fadeScratch_);
+    letGo(belowScratch_);
   }
   fadedThisFrame_ = false;
 }
@@ -257,7 +254,8 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
   }
   Uint32 format = 0;
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_RGBA32) return false;
-  SDL_Texture* scratch = fadeScratch(shown.w, shown.h);
+  fadedThisFrame_ = true;
+  SDL_Texture* scratch = grown(fadeScratch_, shown.w, shown.h);
   if (scratch == nullptr) return false;
   void* from = nullptr;
   int fromPitch = 0;
@@ -309,7 +307,7 @@ bool SdlGraphics::blendOverSurface(const Uint8* faded, int fadedPitch, const SDL
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&visible, &clip, &visible)) return true;
   }
-  SDL_Texture* below = belowScratch(visible.w, visible.h);
+  SDL_Texture* below = grown(belowScratch_, visible.w, visible.h);
   if (below == nullptr) return false;
   const SDL_Rect part{0, 0, visible.w, visible.h};
   void* pixels = nullptr;
@@ -348,29 +346,23 @@ bool SdlGraphics::blendOverSurface(const Uint8* faded, int fadedPitch, const SDL
   return SDL_RenderCopy(renderer_, below, &part, &visible) == 0;
 }
 
-SDL_Texture* SdlGraphics::belowScratch(int width, int height) {
-  if (belowScratch_ != nullptr && width <= belowScratchWidth_ && height <= belowScratchHeight_) return belowScratch_;
-  if (belowScratch_ != nullptr) SDL_DestroyTexture(belowScratch_);
-  belowScratchWidth_ = std::max(width, belowScratchWidth_);
-  belowScratchHeight_ = std::max(height, belowScratchHeight_);
-  belowScratch_ = SDL_CreateTexture(renderer_, surfaceFormat_, SDL_TEXTUREACCESS_STREAMING, belowScratchWidth_,
-                                    belowScratchHeight_);
-  if (belowScratch_ != nullptr) SDL_SetTextureBlendMode(belowScratch_, SDL_BLENDMODE_NONE);
-  else belowScratchWidth_ = belowScratchHeight_ = 0;
-  return belowScratch_;
+SDL_Texture* SdlGraphics::grown(Scratch& scratch, int width, int height) {
+  if (scratch.texture != nullptr && width <= scratch.width && height <= scratch.height) return scratch.texture;
+  if (scratch.texture != nullptr) SDL_DestroyTexture(scratch.texture);
+  scratch.width = std::max(width, scratch.width);
+  scratch.height = std::max(height, scratch.height);
+  scratch.texture =
+      SDL_CreateTexture(renderer_, scratch.format, SDL_TEXTUREACCESS_STREAMING, scratch.width, scratch.height);
+  if (scratch.texture != nullptr)
+    SDL_SetTextureBlendMode(scratch.texture, scratch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  else scratch.width = scratch.height = 0;
+  return scratch.texture;
 }
 
-SDL_Texture* SdlGraphics::fadeScratch(int width, int height) {
-  fadedThisFrame_ = true;
-  if (fadeScratch_ != nullptr && width <= fadeScratchWidth_ && height <= fadeScratchHeight_) return fadeScratch_;
-  if (fadeScratch_ != nullptr) SDL_DestroyTexture(fadeScratch_);
-  fadeScratchWidth_ = std::max(width, fadeScratchWidth_);
-  fadeScratchHeight_ = std::max(height, fadeScratchHeight_);
-  fadeScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fadeScratchWidth_,
-                                   fadeScratchHeight_);
-  if (fadeScratch_ != nullptr) SDL_SetTextureBlendMode(fadeScratch_, SDL_BLENDMODE_BLEND);
-  else fadeScratchWidth_ = fadeScratchHeight_ = 0;
-  return fadeScratch_;
+void SdlGraphics::letGo(Scratch& scratch) {
+  if (scratch.texture != nullptr) SDL_DestroyTexture(scratch.texture);
+  scratch.texture = nullptr;
+  scratch.width = scratch.height = 0;
 }
 
 void SdlGraphics::setClip(const PixelRect* rect) {

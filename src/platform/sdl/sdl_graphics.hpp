@@ -39,16 +39,22 @@ class SdlGraphics final : public Graphics {
   // (ten times a plain blend at full-HD size): this fades such a draw's pixels into a scratch
   // texture first, which it then blends as it stands. False where it does not apply.
   bool drawFadedBySoftware(SDL_Texture* texture, int width, int height, const PixelRect& target, std::uint8_t opacity);
-  // The scratch texture, at least that large; null when none can be made. It is let go once a
-  // frame fades nothing by hand: a full-HD one holds 8 MB.
-  SDL_Texture* fadeScratch(int width, int height);
+  // A streaming texture kept for fades by hand, grown to the largest size asked. It is let go
+  // once a frame fades nothing by hand: a full-HD one holds 8 MB.
+  struct Scratch {
+    SDL_Texture* texture = nullptr;  // goes with the renderer
+    int width = 0, height = 0;
+    std::uint32_t format = 0;
+    bool blends = false;  // drawn over what lies below, or copied as it stands
+  };
+  // The scratch, at least that large; null when none can be made.
+  SDL_Texture* grown(Scratch& scratch, int width, int height);
+  static void letGo(Scratch& scratch);
   // Blends the faded pixels (RGBA32, opacity not yet applied) over the surface at `on`: what lies
   // below is read back, mixed in one pass, four pixels at a time, and copied back: a sixth
   // fewer instructions per close-up opening than the renderer's blend. False where the
   // renderer's blend is left to it.
   bool blendOverSurface(const std::uint8_t* faded, int fadedPitch, const SDL_Rect& on, std::uint8_t opacity);
-  // Holds what lies below a blend while it is mixed; let go with the fade's scratch.
-  SDL_Texture* belowScratch(int width, int height);
 
   // Stands for the current renderer; textures watch it to know whether their SDL texture is
   // still alive.
@@ -58,10 +64,8 @@ class SdlGraphics final : public Graphics {
   std::shared_ptr<Generation> generation_;
   std::uint64_t renderersSeen_ = 1;
   bool software_ = false;
-  SDL_Texture* fadeScratch_ = nullptr;  // goes with the renderer
-  int fadeScratchWidth_ = 0, fadeScratchHeight_ = 0;
-  SDL_Texture* belowScratch_ = nullptr;  // goes with the renderer
-  int belowScratchWidth_ = 0, belowScratchHeight_ = 0;
+  // The faded pixels of a draw, and what lies below a blend while it is mixed.
+  Scratch fadeScratch_, belowScratch_;
   bool fadedThisFrame_ = false;
 };
 
