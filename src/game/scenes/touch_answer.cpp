@@ -36,13 +36,13 @@ void swing(Game& game, const std::weak_ptr<DisplayObject>& weak, double restX, s
 }
 
 void ringRed(Game& game, DisplayObject& thing) {
-  if (std::ranges::find(thing.filters, kNoRing) != thing.filters.end()) return;
+  if (std::find(thing.filters.begin(), thing.filters.end(), kNoRing) != thing.filters.end()) return;
   thing.filters.push_back(kNoRing);
   // Only the ring goes again: whatever else lit the thing meanwhile keeps its light.
   game.runtime.setTimeout(thing, kNoRingMs, [weak = thing.weak_from_this()] {
     auto o = weak.lock();
     if (!o) return;
-    if (auto ring = std::ranges::find(o->filters, kNoRing); ring != o->filters.end()) o->filters.erase(ring);
+    if (auto ring = std::find(o->filters.begin(), o->filters.end(), kNoRing); ring != o->filters.end()) o->filters.erase(ring);
   });
 }
 
