@@ -28,7 +28,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: quarvel-bench [--quick] [startup|frames|tour|walkthrough|interruptions|window]...\n"
-               "       quarvel-bench --frames title|title-changed|closeup WxH N [--bare]   (N frames only, for callgrind)\n"
+               "       quarvel-bench --frames title|title-changed|closeup|first-view WxH N [--bare]   (N frames only, for callgrind)\n"
                "       quarvel-bench --openings VIEW WxH   (opens each close-up of that view, prints how many)\n"
                "       quarvel-bench --micro [benchmark flags]               (the runtime's micro-benchmarks)\n");
   return 2;

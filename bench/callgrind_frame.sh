@@ -1,6 +1,6 @@
 #!/bin/sh
 # Instructions per frame, the figure that other work on the machine does not move:
-#   bench/callgrind_frame.sh BUILD_DIR title|title-changed|closeup WxH [--bare]
+#   bench/callgrind_frame.sh BUILD_DIR title|title-changed|closeup|first-view WxH [--bare]
 # runs N frames of one heavy screen (or of its bare SDL loop) under callgrind, counting only
 # the frames, and prints the count divided by N.
 set -eu

@@ -71,7 +71,7 @@ void DrawnGame::warmUp(int frames) {
   const auto period = std::chrono::duration<double, std::milli>(1000.0 / harness_->runtime().library().frameRate);
   for (int i = 0; i < kMostFrames && renderer_.picturesBeingMade() > 0; ++i) {
     std::this_thread::sleep_for(period);
-    frame();
+    renderer_.render();
   }
 }
 

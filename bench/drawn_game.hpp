@@ -52,8 +52,9 @@ class DrawnGame {
   void paceInRealTime(bool on) { paced_ = on; }
   // Runs `each` before every frame, as a player's hand would act (null for none).
   void onFrame(std::function<void()> each) { each_ = std::move(each); }
-  // Plays `frames` frames, then more at the game's pace until the renderer has no picture left
-  // to make in the background: what is measured next is the steady state.
+  // Plays `frames` frames, then, the game's clock stopped, draws again until the renderer has no
+  // picture left to make in the background: what is measured next is the steady state, from the
+  // same moment of the game on every run.
   void warmUp(int frames);
   // Frames until input is free and nothing moves; false after `limitFrames`.
   bool settle(int limitFrames = 600);
@@ -75,6 +76,9 @@ class DrawnGame {
   bool paced_ = false;
   double nextFrameAt_ = 0;
 };
+
+// The main timeline's frame of the first view.
+inline constexpr int kFirstView = 4;
 
 // The spots a view has at most, layer.m1 to layer.m8.
 inline constexpr int kMostSpots = 8;

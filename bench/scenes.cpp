@@ -33,9 +33,10 @@ const char* sceneName(HeavyScene scene) {
   switch (scene) {
     case HeavyScene::Title: return "title";
     case HeavyScene::TitleChanged: return "title-changed";
-    case HeavyScene::CloseUp: break;
+    case HeavyScene::CloseUp: return "closeup";
+    case HeavyScene::FirstView: break;
   }
-  return "closeup";
+  return "first-view";
 }
 
 std::optional<HeavyScene> sceneNamed(const std::string& name) {
@@ -45,6 +46,12 @@ std::optional<HeavyScene> sceneNamed(const std::string& name) {
 }
 
 std::unique_ptr<DrawnGame> makeScene(HeavyScene scene, Size size) {
+  if (scene == HeavyScene::FirstView) {
+    auto game = std::make_unique<DrawnGame>(size.width, size.height, std::map<std::string, StoreValue>{{"lastFrame", kFirstView}});
+    DrawnGame& drawn = *game;
+    drawn.onFrame([&drawn] { drawn.renderer().redrawNextTime(); });
+    return game;
+  }
   if (scene != HeavyScene::CloseUp) {
     auto game = std::make_unique<DrawnGame>(size.width, size.height);
     // The first frame sizes what the game makes; the change itself is not the figure.
@@ -54,7 +61,7 @@ std::unique_ptr<DrawnGame> makeScene(HeavyScene scene, Size size) {
   }
   const std::vector<int> bar = fullBar();
   auto game = std::make_unique<DrawnGame>(size.width, size.height,
-                                          std::map<std::string, StoreValue>{{"lastFrame", 4}, {"array", bar}});
+                                          std::map<std::string, StoreValue>{{"lastFrame", kFirstView}, {"array", bar}});
   game->tapAndSettle("layer.m2");
   keepGlowTweening(*game, bar.front());
   return game;

@@ -100,7 +100,7 @@ void printStart(const std::string& name, const std::vector<double>& medians) {
 
 void startupFigures(const char* self) {
   const std::string child = std::string("exec '") + self + "' --first-frame 2>/dev/null";
-  if (const auto ms = medianStart(child)) printStart("startup.exec-to-first-frame", *ms);
+  if (const auto ms = medianStart("SDL_VIDEODRIVER=dummy " + child)) printStart("startup.exec-to-first-frame", *ms);
   else notAvailable("startup.exec-to-first-frame", "the child did not report its first frame");
   // What a player waits for: a real window, on a display of its own when there is none.
   VirtualDisplay display;

@@ -44,7 +44,7 @@ void collectTexts(DisplayObject& o, std::map<std::string, std::string>& out) {
 class Tour {
  public:
   Tour()
-      : game_(1920, 1080, {{"lastFrame", 4}, {"gate_clicked", true}, {"gate_moved", true}}) {
+      : game_(1920, 1080, {{"lastFrame", kFirstView}, {"gate_clicked", true}, {"gate_moved", true}}) {
     game_.paceInRealTime(true);
     game_.recorder().keepPixels(false);
     // The view the tour sets out from is drawn before the first move is timed: its first

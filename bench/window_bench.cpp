@@ -54,18 +54,19 @@ const WindowSceneRow* sceneRow(const std::string& name) {
 
 std::unique_ptr<Harness> gameAt(WindowScene scene, const std::filesystem::path& store) {
   if (scene == WindowScene::Title) return startedHarness(store, {}, {kWidth, kHeight});
-  auto h = startedHarness(store, {{"lastFrame", 4}}, {kWidth, kHeight});
+  auto h = startedHarness(store, {{"lastFrame", kFirstView}}, {kWidth, kHeight});
   if (scene == WindowScene::Paused && h->tap("walk_btn").empty()) h->settle();
   return h;
 }
 
 struct Share {
   double cpuPercent = 0, presentsPerSecond = 0;
+  double framesPerSecond = 0;  // the frames the game made, changed or not
 };
 
-Share shareOver(double cpuBefore, double wallBefore, std::uint64_t presents) {
+Share shareOver(double cpuBefore, double wallBefore, std::uint64_t presents, std::uint64_t frames) {
   const double wall = nowMs() - wallBefore;
-  return {100 * (cpuMs() - cpuBefore) / wall, 1000.0 * double(presents) / wall};
+  return {100 * (cpuMs() - cpuBefore) / wall, 1000.0 * double(presents) / wall, 1000.0 * double(frames) / wall};
 }
 
 // The bare loop: the recorded frames drawn straight through SDL and presented, one every
@@ -81,7 +82,7 @@ Share bareShare(SdlWindow& window, const DrawRecorder& recorded, double periodMs
     if (const double rest = next + periodMs - nowMs(); rest > 0)
       std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
   }
-  return shareOver(cpu, wall, presents);
+  return shareOver(cpu, wall, presents, presents);
 }
 
 }  // namespace
@@ -104,10 +105,11 @@ int windowChild(const char* sceneName) {
   runDesktopLoop(window, app, 2000);
   recorder.record(row->scene == WindowScene::Title);
   const double cpu = cpuMs(), wall = nowMs();
+  const auto framesBefore = harness->runtime().frameCount();
   const DesktopLoopCounts counts = runDesktopLoop(window, app, kMeasuredMs);
-  const Share game = shareOver(cpu, wall, counts.presents);
+  const Share game = shareOver(cpu, wall, counts.presents, static_cast<std::uint64_t>(harness->runtime().frameCount() - framesBefore));
   recorder.record(false);
-  std::printf("%f %f", game.cpuPercent, game.presentsPerSecond);
+  std::printf("%f %f %f", game.cpuPercent, game.presentsPerSecond, game.framesPerSecond);
   if (row->scene == WindowScene::Title && game.presentsPerSecond > 0) {
     const Share bare = bareShare(window, recorder, 1000.0 / game.presentsPerSecond);
     std::printf(" %f %f", bare.cpuPercent, bare.presentsPerSecond);
@@ -126,23 +128,25 @@ void windowFigures(const char* self) {
                                   "' --window-child " + row.name + " 2>/dev/null";
       FILE* child = popen(command.c_str(), "r");
       Share game, bare;
-      const int read = child ? std::fscanf(child, "%lf %lf %lf %lf", &game.cpuPercent, &game.presentsPerSecond,
-                                           &bare.cpuPercent, &bare.presentsPerSecond)
+      const int read = child ? std::fscanf(child, "%lf %lf %lf %lf %lf", &game.cpuPercent, &game.presentsPerSecond,
+                                           &game.framesPerSecond, &bare.cpuPercent, &bare.presentsPerSecond)
                              : 0;
       if (child) pclose(child);
-      if (read < 2) {
+      if (read < 3) {
         notAvailable("window." + at + ".cpu", "no window could be opened");
         continue;
       }
       Figure cpu{"window." + at + ".cpu", game.cpuPercent, "%-of-a-core", {}};
       if (row.goalPercent > 0) cpu.ratios.push_back({row.goalPercent, "goal-" + std::to_string(int(row.goalPercent)) + "%"});
-      if (read == 4) {
+      if (read == 5) {
         print({"ref.bare-sdl-loop.window." + at + ".cpu", bare.cpuPercent, "%-of-a-core", {}});
         print({"ref.bare-sdl-loop.window." + at + ".presents", bare.presentsPerSecond, "per-s", {}});
         cpu.ratios.push_back({bare.cpuPercent, "bare-sdl-loop"});
       }
       print(cpu);
-      print({"window." + at + ".presents", game.presentsPerSecond, "per-s", {}});
+      // The game makes a frame at its own rate and presents only a changed one: what it presents
+      // is read against what it made, every frame on the moving title.
+      print({"window." + at + ".presents", game.presentsPerSecond, "per-s", {{game.framesPerSecond, "frames-made"}}});
     }
   }
 }

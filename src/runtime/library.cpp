@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -67,10 +68,19 @@ constexpr NumberBounds kNumberBounds[] = {
     {"from", 1, 1e4},        {"to", 1, 1e4},         {"frames", 0, 1e4},    {"frameRate", 1, 240},
 };
 
+// The member of an object under that key, or null (also when it is no object): one lookup where
+// a test for it and reads of it would each look it up again.
+const json* member(const json& j, const char* key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(std::string_view(key));
+  return it == j.end() ? nullptr : &*it;
+}
+
 template <class T>
 void readNumber(const json& j, const char* key, T& out, const Where& w) {
-  if (!j.contains(key)) return;
-  if (!j[key].is_number()) {
+  const json* value = member(j, key);
+  if (!value) return;
+  if (!value->is_number()) {
     w.problem(std::string("'") + key + "' is not a number");
     return;
   }
@@ -82,33 +92,35 @@ void readNumber(const json& j, const char* key, T& out, const Where& w) {
   for (const NumberBounds& b : kNumberBounds)
     if (std::string_view(b.key) == key) lo = std::max(lo, b.lo), hi = std::min(hi, b.hi);
   // Converting a number beyond the type's range is undefined, not merely wrong.
-  const double v = j[key].get<double>();
+  const double v = value->get<double>();
   if (!(v >= lo && v <= hi)) {
     std::ostringstream said;
     said << "'" << key << "' " << v << " is outside " << lo << ".." << hi << "; left at " << out;
     w.problem(said.str());
     return;
   }
-  out = j[key].get<T>();
+  out = value->get<T>();
 }
 
 // A text entry, or the fallback when it is missing; an entry of another kind is a problem.
 std::string readString(const json& j, const char* key, const std::string& fallback, const Where& w) {
-  if (!j.contains(key)) return fallback;
-  if (!j[key].is_string()) {
+  const json* value = member(j, key);
+  if (!value) return fallback;
+  if (!value->is_string()) {
     w.problem(std::string("'") + key + "' is not a string");
     return fallback;
   }
-  return j[key].get<std::string>();
+  return value->get<std::string>();
 }
 
 void readBool(const json& j, const char* key, bool& out, const Where& w) {
-  if (!j.contains(key)) return;
-  if (!j[key].is_boolean()) {
+  const json* value = member(j, key);
+  if (!value) return;
+  if (!value->is_boolean()) {
     w.problem(std::string("'") + key + "' is not true or false");
     return;
   }
-  out = j[key].get<bool>();
+  out = value->get<bool>();
 }
 
 void readPlacement(const json& j, Placement& p, const Where& w) {
@@ -142,8 +154,8 @@ FilterList readFilters(const json& j, const Where& w) {
       w.problem("unknown filter type '" + type + "'");
       continue;
     }
-    if (f.contains("color")) {
-      if (auto c = parseColor(f["color"])) filter.color = *c;
+    if (const json* color = member(f, "color")) {
+      if (auto c = parseColor(*color)) filter.color = *c;
       else w.problem("filter colour is not #rrggbb");
     }
     readNumber(f, "alpha", filter.alpha, w);
@@ -167,12 +179,12 @@ std::optional<TextDef> readTextDef(const json& j, const Where& w) {
   readNumber(j, "width", t.width, w);
   readNumber(j, "height", t.height, w);
   readBool(j, "wrap", t.wrap, w);
-  if (j.contains("color")) {
-    if (auto c = parseColor(j["color"])) t.color = *c;
+  if (const json* color = member(j, "color")) {
+    if (auto c = parseColor(*color)) t.color = *c;
     else w.problem("text colour is not #rrggbb");
   }
-  if (j.contains("value")) {
-    if (j["value"].is_string()) t.value = j["value"].get<std::string>();
+  if (const json* value = member(j, "value")) {
+    if (value->is_string()) t.value = value->get<std::string>();
     else w.problem("text value is not a string");
   }
   const std::string align = readString(j, "align", "left", w);
@@ -189,33 +201,34 @@ std::optional<ChildDef> readChild(const json& j, int frames, const Where& cw, st
     return std::nullopt;
   }
   ChildDef c;
-  if (j.contains("name")) {
-    if (!j["name"].is_string()) {
+  if (const json* name = member(j, "name")) {
+    if (!name->is_string()) {
       w.problem("'name' is not a string");
       return std::nullopt;
     }
-    c.name = j["name"].get<std::string>();
+    c.name = name->get<std::string>();
     w.entry = cw.entry + " child '" + c.name + "'";
   }
-  const int kinds = static_cast<int>(j.contains("picture")) + static_cast<int>(j.contains("clip")) +
-                    static_cast<int>(j.contains("text"));
-  if (kinds != 1) {
+  const json* picture = member(j, "picture");
+  const json* clip = member(j, "clip");
+  const json* text = member(j, "text");
+  if (int(picture != nullptr) + int(clip != nullptr) + int(text != nullptr) != 1) {
     w.problem("needs exactly one of 'picture', 'clip' or 'text'");
     return std::nullopt;
   }
-  if (j.contains("text")) {
-    auto t = readTextDef(j["text"], w);
+  if (text) {
+    auto t = readTextDef(*text, w);
     if (!t) return std::nullopt;
     c.kind = ChildDef::Kind::Text;
     c.text = *t;
   } else {
-    const char* key = j.contains("picture") ? "picture" : "clip";
-    if (!j[key].is_string()) {
-      w.problem(std::string("'") + key + "' is not a string");
+    const json& ref = picture ? *picture : *clip;
+    if (!ref.is_string()) {
+      w.problem(std::string("'") + (picture ? "picture" : "clip") + "' is not a string");
       return std::nullopt;
     }
-    c.kind = j.contains("picture") ? ChildDef::Kind::Picture : ChildDef::Kind::Clip;
-    c.ref = j[key].get<std::string>();
+    c.kind = picture ? ChildDef::Kind::Picture : ChildDef::Kind::Clip;
+    c.ref = ref.get<std::string>();
   }
   c.from = 1;
   c.to = frames;
@@ -229,10 +242,10 @@ std::optional<ChildDef> readChild(const json& j, int frames, const Where& cw, st
   }
   readBool(j, "mouseEnabled", c.mouseEnabled, w);
   readBool(j, "mouseChildren", c.mouseChildren, w);
-  if (j.contains("filters")) c.filters = readFilters(j["filters"], w);
-  if (j.contains("clipInParent")) {
+  if (const json* filters = member(j, "filters")) c.filters = readFilters(*filters, w);
+  if (const json* clipInParent = member(j, "clipInParent")) {
     Rect r;
-    const json& k = j["clipInParent"];
+    const json& k = *clipInParent;
     readNumber(k, "x", r.x, w);
     readNumber(k, "y", r.y, w);
     readNumber(k, "width", r.width, w);
@@ -243,17 +256,18 @@ std::optional<ChildDef> readChild(const json& j, int frames, const Where& cw, st
 
   Placement base;
   readPlacement(j, base, w);
-  if (j.contains("keys")) {
-    if (!j["keys"].is_array() || j["keys"].empty()) {
+  if (const json* keys = member(j, "keys")) {
+    if (!keys->is_array() || keys->empty()) {
       w.problem("'keys' is not a non-empty list");
     } else {
       std::vector<std::pair<int, const json*>> ordered;
-      for (const json& k : j["keys"]) {
-        if (!k.is_object() || !k.contains("frame") || !k["frame"].is_number_integer()) {
+      for (const json& k : *keys) {
+        const json* frame = member(k, "frame");
+        if (!frame || !frame->is_number_integer()) {
           w.problem("a key has no whole 'frame'");
           continue;
         }
-        ordered.emplace_back(k["frame"].get<int>(), &k);
+        ordered.emplace_back(frame->get<int>(), &k);
       }
       std::stable_sort(ordered.begin(), ordered.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -289,11 +303,11 @@ void readClass(const std::string& name, const json& j, const Where& fw, Library&
     cls.frames = 1;
   }
   readBool(j, "autoplay", cls.autoplay, w);
-  if (j.contains("labels")) {
-    if (!j["labels"].is_object()) {
+  if (const json* labels = member(j, "labels")) {
+    if (!labels->is_object()) {
       w.problem("'labels' is not an object");
     } else {
-      for (const auto& [label, frame] : j["labels"].items()) {
+      for (const auto& [label, frame] : labels->items()) {
         if (!frame.is_number_integer() || frame.get<int>() < 1 || frame.get<int>() > cls.frames) {
           w.problem("label '" + label + "' is not a frame of the clip");
           continue;
@@ -302,18 +316,18 @@ void readClass(const std::string& name, const json& j, const Where& fw, Library&
       }
     }
   }
-  if (j.contains("stops")) {
-    for (const json& s : j["stops"]) {
+  if (const json* stops = member(j, "stops")) {
+    for (const json& s : *stops) {
       if (s.is_number_integer() && s.get<int>() >= 1 && s.get<int>() <= cls.frames) cls.stops.push_back(s.get<int>());
       else w.problem("a stop is not a frame of the clip");
     }
   }
-  if (j.contains("children")) {
-    if (!j["children"].is_array()) {
+  if (const json* children = member(j, "children")) {
+    if (!children->is_array()) {
       w.problem("'children' is not a list");
     } else {
       std::size_t i = 0;
-      for (const json& c : j["children"])
+      for (const json& c : *children)
         if (auto child = readChild(c, cls.frames, w, i++)) cls.children.push_back(std::move(*child));
     }
   }
@@ -337,15 +351,21 @@ std::vector<fs::path> sortedFiles(const fs::path& dir, const std::string& ext, b
 }
 
 void checkReferences(const Library& lib, std::vector<std::string>& problems) {
+  // Whether a font is there is asked of the file system once per font, not once per text.
+  std::map<std::string, bool> fontFound;
+  const auto hasFont = [&](const std::string& font) {
+    const auto [at, added] = fontFound.try_emplace(font, false);
+    if (added) at->second = lib.fontFile(font).has_value();
+    return at->second;
+  };
   for (const auto& [name, cls] : lib.classes()) {
     for (const ChildDef& c : cls.children) {
-      const std::string where = cls.file + ": class '" + name + "' child '" + c.name + "': ";
-      if (c.kind == ChildDef::Kind::Clip && !lib.findClass(c.ref))
-        problems.push_back(where + "unknown class '" + c.ref + "'");
-      if (c.kind == ChildDef::Kind::Picture && !lib.findPicture(c.ref))
-        problems.push_back(where + "missing picture '" + c.ref + "'");
-      if (c.kind == ChildDef::Kind::Text && !lib.fontFile(c.text.font))
-        problems.push_back(where + "missing font '" + c.text.font + "'");
+      const auto problem = [&](const std::string& what) {
+        problems.push_back(cls.file + ": class '" + name + "' child '" + c.name + "': " + what);
+      };
+      if (c.kind == ChildDef::Kind::Clip && !lib.findClass(c.ref)) problem("unknown class '" + c.ref + "'");
+      if (c.kind == ChildDef::Kind::Picture && !lib.findPicture(c.ref)) problem("missing picture '" + c.ref + "'");
+      if (c.kind == ChildDef::Kind::Text && !hasFont(c.text.font)) problem("missing font '" + c.text.font + "'");
     }
   }
 }
@@ -437,7 +457,8 @@ Library Library::load(const fs::path& assetsDir, std::vector<std::string>& probl
 
   const fs::path picturesDir = assetsDir / "pictures";
   for (const fs::path& file : sortedFiles(picturesDir, ".svg", true)) {
-    std::string name = fs::relative(file, picturesDir).replace_extension().generic_string();
+    // Listed under the folder, so its name there is a matter of the path's text alone.
+    std::string name = file.lexically_relative(picturesDir).replace_extension().generic_string();
     auto svg = readText(file);
     auto box = svg ? svgViewBox(*svg) : std::nullopt;
     if (!box) {
