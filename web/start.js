@@ -26,11 +26,14 @@
     // The content is the same for both builds and is kept once, beside this page.
     locateFile: (file) => (file.endsWith(".data") ? file : variant + "/" + file),
     setStatus: (text) => { status.textContent = text; },
-    onRuntimeInitialized: () => { status.remove(); },
+    onRuntimeInitialized: () => {
+      status.remove();
+      // The service worker keeps this build for offline play, and not the other one. Asked
+      // once the build's files have come, it fetches none of them a second time.
+      if ("serviceWorker" in navigator) navigator.serviceWorker.ready.then((ready) => ready.active.postMessage({ keep: variant }));
+    },
   };
   document.documentElement.dataset.build = variant;
-  // The service worker keeps this build for offline play, and not the other one.
-  if ("serviceWorker" in navigator) navigator.serviceWorker.ready.then((ready) => ready.active.postMessage({ keep: variant }));
   const script = document.createElement("script");
   script.src = variant + "/quarvel.js";
   document.body.appendChild(script);

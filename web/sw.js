@@ -19,12 +19,13 @@ self.addEventListener("activate", (event) => {
 // A file of the site fetched while the page played is kept as it arrives, so the played build is
 // not downloaded twice; what the page fetched before this worker took it over is fetched here.
 const SITE = new Set(SHARED.concat(...Object.values(BUILDS)));
+const arriving = new Map();  // file -> its keeping, while it comes from the network
 
 self.addEventListener("message", (event) => {
   const files = BUILDS[event.data && event.data.keep];
   if (!files) return;
   event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(files.map((file) =>
-    cache.match(file).then((kept) => kept || cache.add(file))))));
+    cache.match(file).then((kept) => kept || arriving.get(file) || cache.add(file))))));
 });
 
 function isolated(response) {
@@ -41,7 +42,11 @@ self.addEventListener("fetch", (event) => {
   const file = request.url.slice(self.registration.scope.length).split("?")[0];
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(request, { ignoreSearch: true })
     .then((kept) => kept || fetch(request).then((response) => {
-      if (response.ok && SITE.has(file)) event.waitUntil(cache.put(request, response.clone()));
+      if (response.ok && SITE.has(file)) {
+        const keeping = cache.put(request, response.clone()).finally(() => arriving.delete(file));
+        arriving.set(file, keeping);
+        event.waitUntil(keeping);
+      }
       return response;
     })))
     .then(isolated));

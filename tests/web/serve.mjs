@@ -1,6 +1,8 @@
 // A static server for the site, as a plain host serves it: without the cross-origin isolation
-// headers, which the site's service worker must then give.
+// headers, which the site's service worker must then give. With `compress`, it sends each file
+// gzipped to a browser that takes that, as hosts do.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 
@@ -10,7 +12,8 @@ const kTypes = {
   ".svg": "image/svg+xml", ".png": "image/png", ".css": "text/css",
 };
 
-export function serve(root) {
+export function serve(root, { compress = false } = {}) {
+  const gzipped = new Map();  // the files never change while it serves
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://site").pathname);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
@@ -19,8 +22,13 @@ export function serve(root) {
       return;
     }
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
       const headers = { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache" };
+      if (compress && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        if (!gzipped.has(file)) gzipped.set(file, gzipSync(body));
+        body = gzipped.get(file);
+        headers["Content-Encoding"] = "gzip";
+      }
       response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
