@@ -67,7 +67,8 @@ bool SceneRenderer::render() {
     shownValid_ = false;
     textureGeneration_ = g;
   }
-  for (RasterResult& r : pool_.takeFinished()) adopt(std::move(r));
+  for (RasterResult& r : pool_.takeFinished()) arrived_.push_back(std::move(r));
+  adoptArrived();
   draws_.clear();
   awaited_ = 0;
   standInsShown_ = false;
@@ -76,7 +77,9 @@ bool SceneRenderer::render() {
     const Affine toDevice = Affine::scaling(deviceScale_.x, deviceScale_.y);
     walk(*root, toDevice * root->localTransform(), 1.0, {});
   }
+  if (awaited_ > 0) awaitOnlyAboveCover();
   evictUnused();
+  if (awaited_ > 0) adoptArrivedAwaited();
   if (awaited_ > 0)
     pool_.finishUntil([this](RasterResult r) { adopt(std::move(r)); }, [this] { return awaited_ == 0; });
   takeMadeDraws();
@@ -289,6 +292,42 @@ void SceneRenderer::adopt(RasterResult r) {
   if (it->second.awaitedIn == renders_) --awaited_;
   if (!r.image) logWarning("picture " + runtime_.library().pictureFile(*r.asset).string() + " cannot be drawn: " + r.error);
   fill(it->second, r.image ? &*r.image : nullptr, r.local, TextureUse::OneToOne);
+}
+
+void SceneRenderer::adoptArrived() {
+  const PixelSize size = graphics_.outputSize();
+  const std::size_t budget = static_cast<std::size_t>(std::max(size.width, 1)) * static_cast<std::size_t>(std::max(size.height, 1)) * 4;
+  std::size_t taken = 0;
+  for (std::size_t bytes = 0; taken < arrived_.size() && (taken == 0 || bytes < budget); ++taken)
+    if (arrived_[taken].image) bytes += pixelBytes(*arrived_[taken].image);
+  std::vector<RasterResult> now(std::make_move_iterator(arrived_.begin()), std::make_move_iterator(arrived_.begin() + static_cast<std::ptrdiff_t>(taken)));
+  arrived_.erase(arrived_.begin(), arrived_.begin() + static_cast<std::ptrdiff_t>(taken));
+  for (RasterResult& r : now) adopt(std::move(r));
+}
+
+void SceneRenderer::adoptArrivedAwaited() {
+  const auto awaited = [this](const RasterResult& r) {
+    const auto it = cache_.find(r.key);
+    return it != cache_.end() && it->second.pending && it->second.awaitedIn == renders_;
+  };
+  const auto later = std::stable_partition(arrived_.begin(), arrived_.end(), [&](const RasterResult& r) { return !awaited(r); });
+  std::vector<RasterResult> now(std::make_move_iterator(later), std::make_move_iterator(arrived_.end()));
+  arrived_.erase(later, arrived_.end());
+  for (RasterResult& r : now) adopt(std::move(r));
+}
+
+void SceneRenderer::awaitOnlyAboveCover() {
+  const std::optional<std::size_t> cover = lastCover();
+  if (!cover) return;
+  for (const Draw& d : draws_) d.entry->awaitedIn = 0;
+  awaited_ = 0;
+  for (std::size_t i = *cover; i < draws_.size(); ++i) {
+    Entry& e = *draws_[i].entry;
+    if (e.pending && e.awaitedIn != renders_) {
+      e.awaitedIn = renders_;
+      ++awaited_;
+    }
+  }
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame, const Runtime::Settling* settling) {

@@ -43,8 +43,9 @@ class SceneRenderer {
   bool render();
   // The surface lost what it showed (a window uncovered, say): the next render draws whatever it holds.
   void redrawNextTime() { shownValid_ = false; }
-  // Whether the last render drew a stand-in for a picture still being made: render again soon.
-  [[nodiscard]] bool showsStandIns() const { return standInsShown_; }
+  // Whether the last render drew a stand-in for a picture still being made, or left finished
+  // pictures for the next frames to take in: render again soon.
+  [[nodiscard]] bool showsStandIns() const { return standInsShown_ || !arrived_.empty(); }
 
   struct Counters {
     std::uint64_t picturesRasterized = 0;
@@ -83,7 +84,7 @@ class SceneRenderer {
     double scale = 0;
   };
   struct Draw {
-    const Entry* entry;
+    Entry* entry;
     Affine toDevice;
     float alpha;
     std::optional<PixelRect> clip;
@@ -107,6 +108,15 @@ class SceneRenderer {
   // Null, or an empty image, for a picture that could not be made.
   void fill(Entry& entry, const Image* image, Rect local, TextureUse use);
   void adopt(RasterResult result);
+  // A frame takes in about a surface's worth of the pictures finished meanwhile, the earliest
+  // first, and leaves the rest to the next frames: a view made ahead under a cover then reaches
+  // the graphics card over the cover's frames, not all in the one that first shows it.
+  void adoptArrived();
+  // The frame just walked takes in at once every finished picture it waits for.
+  void adoptArrivedAwaited();
+  // A frame waits only for pictures it shows: what lies under an opaque picture covering the
+  // whole surface is drawn over anyway.
+  void awaitOnlyAboveCover();
   void foresee(const Clip& clip, int frame, const Runtime::Settling* settling);
   // `shownFrame` is the frame the clip shows now (0 for a clip yet to be made).
   void foreseeClass(const ClipClass& cls, int frame, int shownFrame, const Affine& toDevice, const FilterList& filters,
@@ -145,6 +155,7 @@ class SceneRenderer {
   std::optional<PixelRect> clip_;
   Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis
   Counters counters_;
+  std::vector<RasterResult> arrived_;  // finished, not yet taken in
   RasterPool pool_;  // last: its workers stop before what they fill goes
 };
 

@@ -159,6 +159,56 @@ TEST(SceneRenderer, ANewSizeIsDrawnFromTheSizeAtHandUntilItIsMade) {
   EXPECT_EQ(renderer.counters().picturesRasterized, 2u);
 }
 
+// A frame waits only for the pictures it shows: one still being made under an opaque picture
+// that covers the whole surface holds nothing up, and the frame that uncovers it waits for it.
+TEST(SceneRenderer, AFrameWaitsForNoPictureUnderAnOpaqueCover) {
+  Library lib;
+  lib.addPicture(test::squarePicture("under", 1000));
+  lib.addPicture(test::squarePicture("cover", 850));
+  lib.addClass(test::clipClass(
+      "Root", 1, {test::pictureChild("under", "under", 0, 0), test::pictureChild("cover", "cover", 0, 0)}));
+  Runtime rt(lib, nullptr);
+  OffscreenGraphics canvas(800, 480);
+  GatedRasterizer rasterizer(900);
+  SceneRenderer renderer(rt, canvas.graphics(), rasterizer, 2);
+  rt.start("Root");
+  DisplayObject& under = *rt.root()->child("under");
+  under.visible = false;
+  renderer.render();
+  under.visible = true;
+  renderer.render();
+  EXPECT_EQ(renderer.picturesBeingMade(), 1u) << "drawn while the picture under the cover is still being made";
+  rt.root()->child("cover")->visible = false;
+  rasterizer.open();
+  renderer.render();
+  EXPECT_EQ(renderer.picturesBeingMade(), 0u) << "uncovered, the frame waits for it";
+  EXPECT_FALSE(rasterizer.heldTooLong());
+}
+
+// Pictures made ahead reach the graphics card about a surface's worth a frame, not all in one
+// frame, and the frame that shows them takes in at once whatever is still to come.
+TEST(SceneRenderer, PicturesMadeAheadAreTakenInASurfacesWorthAFrame) {
+  BigPictures content;
+  test::DrawnStage stage(content.lib, 1920, 1080, 2);
+  stage.renderer.render();
+  stage.rt.foresee(*stage.rt.root(), "after");
+  const std::size_t small = stage.renderer.textureBytes();
+  std::size_t before = small, mostInAFrame = 0;
+  for (int i = 0; i < 4 && stage.renderer.picturesBeingMade() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stage.renderer.render();
+    mostInAFrame = std::max(mostInAFrame, stage.renderer.textureBytes() - before);
+    before = stage.renderer.textureBytes();
+  }
+  const std::size_t onePicture = 1920u * 1800u * 4u;
+  EXPECT_LE(mostInAFrame, onePicture) << "each of them is a surface's worth or more";
+  stage.rt.root()->gotoAndStop("after");
+  stage.renderer.render();
+  EXPECT_EQ(stage.renderer.picturesBeingMade(), 0u);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u + BigPictures::kCount);
+  EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
+}
+
 // A zoom down from a size at hand is drawn from it, shrunk: a size is made only once a second
 // frame in a row shows it, so the workers make nothing a single frame of the zoom shows.
 TEST(SceneRenderer, AZoomIsDrawnFromTheLargerSizeUntilASizeStays) {
