@@ -28,6 +28,16 @@ std::unique_ptr<Texture> DrawRecorder::upload(const Image& image, TextureUse use
   return texture;
 }
 
+std::unique_ptr<Texture> DrawRecorder::endPicture() {
+  drawingPicture_ = false;
+  auto drawn = target_.endPicture();
+  if (!drawn) return nullptr;
+  auto texture = std::make_unique<RecordedTexture>();
+  texture->drawn = std::move(drawn);
+  texture->use = TextureUse::Resampled;
+  return texture;
+}
+
 void DrawRecorder::beginFrame() {
   target_.beginFrame();
   if (recording_) frames_.emplace_back();
@@ -36,7 +46,7 @@ void DrawRecorder::beginFrame() {
 void DrawRecorder::drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) {
   const auto& recorded = static_cast<const RecordedTexture&>(texture);
   target_.drawQuad(*recorded.drawn, corners, alpha);
-  if (recording_ && recorded.pixels && !frames_.empty())
+  if (recording_ && !drawingPicture_ && recorded.pixels && !frames_.empty())
     frames_.back().push_back({recorded.pixels, recorded.use, corners, alpha, clip_});
 }
 

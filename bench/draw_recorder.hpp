@@ -43,6 +43,10 @@ class DrawRecorder final : public Graphics {
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
   void present() override { target_.present(); }
+  [[nodiscard]] bool drawsPictures() const override { return target_.drawsPictures(); }
+  // What is drawn into a picture is not drawn on the surface, and not recorded.
+  bool beginPicture(PixelSize size) override { return drawingPicture_ = target_.beginPicture(size); }
+  std::unique_ptr<Texture> endPicture() override;
   // A frame recorded is a whole frame, from its start on.
   [[nodiscard]] bool keepsLastFrame() const override { return !recording_ && target_.keepsLastFrame(); }
   [[nodiscard]] Image readPixels() override { return target_.readPixels(); }
@@ -51,6 +55,7 @@ class DrawRecorder final : public Graphics {
   Graphics& target_;
   bool recording_ = false;
   bool keepsPixels_ = true;
+  bool drawingPicture_ = false;
   std::vector<Frame> frames_;
   std::optional<PixelRect> clip_;
 };

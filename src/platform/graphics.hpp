@@ -51,6 +51,15 @@ class Graphics {
   // Limits drawing to a rectangle of the surface; null draws everywhere again.
   virtual void setClip(const PixelRect* rect) = 0;
   virtual void present() = 0;
+  // Whether beginPicture can draw off the surface.
+  [[nodiscard]] virtual bool drawsPictures() const { return false; }
+  // Draws what follows into a see-through picture of that size, off the surface, until
+  // endPicture hands it over as a texture drawn as any other (null when it could not be made).
+  virtual bool beginPicture(PixelSize size) {
+    (void)size;
+    return false;
+  }
+  virtual std::unique_ptr<Texture> endPicture() { return nullptr; }
   // Whether the surface still holds the last frame after a present, so that a frame may draw
   // only where it differs; false where presenting leaves the surface undefined (as OpenGL's).
   [[nodiscard]] virtual bool keepsLastFrame() const { return false; }

@@ -37,6 +37,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Where in its parent this object may show: what lies outside is neither drawn nor hit,
   // as a window shows a sliding strip. In the parent's coordinates; empty for no limit.
   std::optional<Rect> clipInParent;
+  // While faded or not at its own size, the children are drawn as one picture made at its own
+  // size, which is then faded and sized as a whole: parts that overlap do not show through each
+  // other, and a zoom resizes one picture a frame instead of every part. At rest they are drawn
+  // as always.
+  bool drawnAsOne = false;
   // Index of the timeline entry that placed this object in its parent; -1 when code added it.
   int timelineSlot = -1;
 

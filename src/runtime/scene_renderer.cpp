@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "runtime/bitmap.hpp"
 #include "runtime/log.hpp"
@@ -19,6 +20,7 @@ constexpr int kMaxRasterSide = 4096;
 constexpr std::int64_t kKeepUnusedRenders = 90;
 constexpr double kWholePixelSlack = 1e-6;  // a size a rounding error above a whole pixel is that pixel
 constexpr int kDeepestForeseen = 16;       // as deep as content may nest
+constexpr double kSameScale = 1e-9;        // a relative difference in scale too small to tell
 
 std::string filterKey(const FilterList& filters) {
   std::ostringstream s;
@@ -63,6 +65,7 @@ bool SceneRenderer::render() {
   if (const std::uint64_t g = graphics_.textureGeneration(); g != textureGeneration_) {
     // The surface was made anew: what was uploaded before draws nothing any more.
     cache_.clear();
+    compositions_.clear();
     textureBytes_ = 0;
     shownValid_ = false;
     textureGeneration_ = g;
@@ -82,6 +85,7 @@ bool SceneRenderer::render() {
   if (awaited_ > 0) adoptArrivedAwaited();
   if (awaited_ > 0)
     pool_.finishUntil([this](RasterResult r) { adopt(std::move(r)); }, [this] { return awaited_ == 0; });
+  compose();
   takeMadeDraws();
   if (showsRecorded()) {
     ++counters_.framesSkipped;
@@ -132,7 +136,9 @@ void SceneRenderer::walk(DisplayObject& o, const Affine& toDevice, double alpha,
 
 void SceneRenderer::walkContent(DisplayObject& o, const Affine& toDevice, double alpha, const FilterList& filters) {
   if (auto* shown = o.as<Picture>()) {
-    if (shown->asset()) record(picture(*shown->asset(), toDevice, filters), toDevice, alpha);
+    // The parts of an object drawn as one are made by the workers alone, while it is drawn part by part.
+    const auto need = partsLacking_ ? RasterPool::Need::Ahead : RasterPool::Need::Now;
+    if (shown->asset()) record(picture(*shown->asset(), toDevice, filters, need), toDevice, alpha);
     return;
   }
   if (auto* shown = o.as<TextField>()) {
@@ -144,9 +150,100 @@ void SceneRenderer::walkContent(DisplayObject& o, const Affine& toDevice, double
     return;
   }
   if (auto* container = o.as<Container>()) {
+    if (o.drawnAsOne && walkAsOne(*container, toDevice, alpha, filters)) return;
     // Walking changes nothing on stage, so the children need no copy.
     for (const auto& c : container->children()) walk(*c, toDevice * c->localTransform(), alpha, filters);
   }
+}
+
+bool SceneRenderer::walkAsOne(const Container& o, const Affine& toDevice, double alpha, const FilterList& filters) {
+  constexpr double kLeast = 1e-6;
+  const bool atRest = alpha >= 1 && o.scaleX == 1 && o.scaleY == 1;
+  if (atRest || !graphics_.drawsPictures() || std::abs(o.scaleX) < kLeast || std::abs(o.scaleY) < kLeast) return false;
+  // The object at its own size, placed where it is.
+  const Affine full = toDevice * Affine::scaling(1 / o.scaleX, 1 / o.scaleY);
+  if (!full.axisAligned() || full.a <= 0 || full.d <= 0) return false;
+  // Dividing the object's own scale out again leaves a rounding error that changes from frame to
+  // frame, and would have the parts differ from those the picture was made of.
+  const auto steady = [](double& kept, double now) {
+    if (std::abs(now - kept) > kSameScale * now) kept = now;
+  };
+  Composition& c = compositions_[&o];
+  c.usedIn = renders_;
+  steady(c.scale.x, full.a);
+  steady(c.scale.y, full.d);
+  c.parts.clear();
+  const Affine atOrigin = Affine::scaling(c.scale.x, c.scale.y);
+  std::swap(draws_, c.parts);
+  const std::optional<PixelRect> outerClip = clip_;
+  clip_.reset();
+  // Without workers, whatever a frame lacks is made while it waits.
+  const std::optional<int> outerLacking =
+      std::exchange(partsLacking_, pool_.workers() > 0 ? std::optional<int>(0) : std::nullopt);
+  for (const auto& child : o.children()) walk(*child, atOrigin * child->localTransform(), 1.0, filters);
+  const int lacking = std::exchange(partsLacking_, outerLacking).value_or(0);
+  clip_ = outerClip;
+  std::swap(draws_, c.parts);
+  if (lacking > 0) {
+    c.usedIn = 0;
+    return false;
+  }
+  c.entry.lastUsed = renders_;
+  draws_.push_back({&c.entry, toDevice, static_cast<float>(alpha), clip_});
+  return true;
+}
+
+void SceneRenderer::compose() {
+  for (auto it = compositions_.begin(); it != compositions_.end();) {
+    Composition& c = it->second;
+    // Made for a zoom or a fade, a picture is not kept past it.
+    if (c.usedIn != renders_) {
+      textureBytes_ -= c.entry.bytes;
+      it = compositions_.erase(it);
+      continue;
+    }
+    takeMade(c.parts);
+    std::erase_if(c.parts, [](const Draw& d) { return !d.entry->texture; });
+    if (!std::equal(c.parts.begin(), c.parts.end(), c.composed.begin(), c.composed.end(), sameDraw)) composeParts(c);
+    ++it;
+  }
+}
+
+void SceneRenderer::composeParts(Composition& c) {
+  Rect box;
+  for (const Draw& d : c.parts) box = box.united(d.bounds);
+  const int left = static_cast<int>(std::floor(box.x)), top = static_cast<int>(std::floor(box.y));
+  const int width = std::min(kMaxRasterSide, static_cast<int>(std::ceil(box.x + box.width)) - left);
+  const int height = std::min(kMaxRasterSide, static_cast<int>(std::ceil(box.y + box.height)) - top);
+  Entry& e = c.entry;
+  textureBytes_ -= e.bytes;
+  e.texture.reset();
+  e.bytes = 0;
+  e.fillSerial = ++fills_;
+  c.composed = c.parts;
+  if (c.parts.empty() || width <= 0 || height <= 0 || !graphics_.beginPicture({width, height})) return;
+  ++counters_.groupsComposed;
+  const Point shift{double(-left), double(-top)};
+  std::optional<PixelRect> clip;
+  for (const Draw& d : c.parts) {
+    std::optional<PixelRect> within = d.clip;
+    if (within) {
+      within->x -= left;
+      within->y -= top;
+    }
+    if (!sameClip(within, clip)) {
+      clip = within;
+      graphics_.setClip(clip ? &*clip : nullptr);
+    }
+    graphics_.drawQuad(*d.entry->texture, corners(d, shift), d.alpha);
+  }
+  if (clip) graphics_.setClip(nullptr);
+  e.texture = graphics_.endPicture();
+  if (!e.texture) return;
+  e.local = {left / c.scale.x, top / c.scale.y, width / c.scale.x, height / c.scale.y};
+  e.opaque = e.texture->opaque();
+  e.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  textureBytes_ += e.bytes;
 }
 
 SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Affine& toDevice,
@@ -262,6 +359,10 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
 void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
   e.lastUsed = renders_;
   e.foreseen = false;
+  if (e.pending && partsLacking_) {
+    ++*partsLacking_;
+    return;
+  }
   if (e.pending) {
     if (e.awaitedIn != renders_) ++awaited_;
     e.awaitedIn = renders_;
@@ -415,14 +516,18 @@ bool SceneRenderer::sameDraw(const Draw& a, const Draw& b) {
          m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && sameClip(a.clip, b.clip);
 }
 
-void SceneRenderer::takeMadeDraws() {
-  const PixelSize size = graphics_.outputSize();
-  const Rect surface{0, 0, double(size.width), double(size.height)};
-  for (Draw& d : draws_) {
+void SceneRenderer::takeMade(std::vector<Draw>& draws) {
+  for (Draw& d : draws) {
     d.fillSerial = d.entry->fillSerial;
     d.bounds = d.toDevice.mapRect(d.entry->local);
     if (d.clip) d.bounds = d.bounds.intersected(pixelArea(*d.clip));
   }
+}
+
+void SceneRenderer::takeMadeDraws() {
+  const PixelSize size = graphics_.outputSize();
+  const Rect surface{0, 0, double(size.width), double(size.height)};
+  takeMade(draws_);
   // A panel waiting above the stage or an item scrolled out of its bar draws nothing, and its
   // changes change nothing shown.
   std::erase_if(draws_, [&surface](const Draw& d) { return !d.bounds.intersects(surface); });
@@ -488,14 +593,18 @@ void SceneRenderer::drawRecorded(const std::optional<PixelRect>& only) {
       clip = within;
       graphics_.setClip(clip ? &*clip : nullptr);
     }
-    const Rect& r = d.entry->local;
-    const Affine& m = d.toDevice;
-    graphics_.drawQuad(*d.entry->texture,
-                       {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x + r.width, r.y + r.height}),
-                        m.apply({r.x, r.y + r.height})},
-                       d.alpha);
+    graphics_.drawQuad(*d.entry->texture, corners(d), d.alpha);
   }
   if (clip) graphics_.setClip(nullptr);
+}
+
+std::array<Point, 4> SceneRenderer::corners(const Draw& d, Point shift) {
+  const Rect& r = d.entry->local;
+  const auto at = [&](double x, double y) {
+    const Point p = d.toDevice.apply({x, y});
+    return Point{p.x + shift.x, p.y + shift.y};
+  };
+  return {at(r.x, r.y), at(r.x + r.width, r.y), at(r.x + r.width, r.y + r.height), at(r.x, r.y + r.height)};
 }
 
 }  // namespace qs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,7 @@ class SceneRenderer {
     std::uint64_t framesDrawn = 0;
     std::uint64_t framesDrawnInPart = 0;  // of those drawn, the ones drawn only where they changed
     std::uint64_t framesSkipped = 0;
+    std::uint64_t groupsComposed = 0;  // pictures made of an object drawn as one
   };
   [[nodiscard]] const Counters& counters() const { return counters_; }
   // Pictures on the pool, for a frame or one foreseen.
@@ -92,10 +94,24 @@ class SceneRenderer {
     std::uint64_t fillSerial = 0;
     Rect bounds = {};  // where on the surface it draws
   };
+  // An object drawn as one: its parts as walked this render, at its own size and with its
+  // origin at (0, 0), and the picture made of them.
+  struct Composition {
+    Entry entry;
+    std::vector<Draw> parts;
+    std::vector<Draw> composed;  // the parts the picture was made of
+    Point scale;                 // surface pixels per unit of the object at its own size
+    std::int64_t usedIn = 0;
+  };
   // Takes the surface's size and the stage-to-surface scale; false when there is nothing to draw on.
   bool measureSurface();
   void walk(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
   void walkContent(DisplayObject& object, const Affine& toDevice, double alpha, const FilterList& filters);
+  // Walks a container drawn as one into its composition; false where it is drawn part by part.
+  bool walkAsOne(const Container& container, const Affine& toDevice, double alpha, const FilterList& filters);
+  // Makes the picture of each composition whose parts changed; lets go of those no longer drawn.
+  void compose();
+  void composeParts(Composition& composition);
   Entry& picture(const PictureAsset& asset, const Affine& toDevice, const FilterList& filters,
                  RasterPool::Need need = RasterPool::Need::Now);
   // Another size of the same picture through the same filters, already made; null if none.
@@ -128,8 +144,11 @@ class SceneRenderer {
   [[nodiscard]] std::optional<std::size_t> lastCover() const;
   // The same texture drawn the same way: an entry filled anew differs by its serial.
   [[nodiscard]] static bool sameDraw(const Draw& a, const Draw& b);
-  // Notes, once the frame's pictures are made, what each draw draws and where; drops what falls off the surface.
+  // Notes, once the frame's pictures are made, what each draw draws and where.
+  static void takeMade(std::vector<Draw>& draws);
+  // The same, for the frame's draws; drops what falls off the surface.
   void takeMadeDraws();
+  [[nodiscard]] static std::array<Point, 4> corners(const Draw& draw, Point shift = {});
   // Whether the frame just walked is the one the surface shows.
   [[nodiscard]] bool showsRecorded() const;
   // Where the frame just walked differs from the one shown, when that is a small part of a
@@ -142,6 +161,7 @@ class SceneRenderer {
   Graphics& graphics_;
   Rasterizer& rasterizer_;
   std::unordered_map<std::string, Entry> cache_;  // entries stay put as others come and go
+  std::unordered_map<const DisplayObject*, Composition> compositions_;  // the same
   std::size_t textureBytes_ = 0;
   std::int64_t renders_ = 0;
   std::uint64_t textureGeneration_ = 0;
@@ -153,6 +173,8 @@ class SceneRenderer {
   std::uint64_t fills_ = 0;
   int awaited_ = 0;  // pictures the present render waits for
   std::optional<PixelRect> clip_;
+  // While the parts of an object drawn as one are walked: how many are still being made.
+  std::optional<int> partsLacking_;
   Point deviceScale_{1, 1};  // surface pixels per stage unit, on each axis
   Counters counters_;
   std::vector<RasterResult> arrived_;  // finished, not yet taken in

@@ -67,6 +67,7 @@ void CloseUp::on_open() {
   mc->scaleX = mc->scaleY = 0;
   mc->alpha = 0;
   mc->x = mc->y = 0;
+  mc->drawnAsOne = true;
   game_.vars.opens = true;
   game_.main().DisabledFunc(kCloseUpHold, &clip_);
   game_.runtime.tween(mc->shared_from_this(), {.alpha = 1.0, .scaleX = 1.0, .scaleY = 1.0, .x = row_.target.x, .y = row_.target.y},

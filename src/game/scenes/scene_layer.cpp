@@ -206,6 +206,7 @@ void SceneLayer::endFun() {
   game_.vars.TopCount = 0;
   game_.vars.HitClip = false;
   clipFuns1();
+  foreseeCloseUps();
 }
 
 void SceneLayer::endFun1() {
@@ -215,6 +216,7 @@ void SceneLayer::endFun1() {
   game_.vars.TopCount = 0;
   game_.vars.HitClip = false;
   clipFuns1();
+  foreseeCloseUps();
 }
 
 }  // namespace qs::game

@@ -142,7 +142,7 @@ void SdlGraphics::setRenderer(SDL_Renderer* renderer, std::uint32_t surfaceForma
   generation_ = std::make_shared<Generation>();
   ++renderersSeen_;
   software_ = drawsInMemory(renderer);
-  fadeScratch_.texture = belowScratch_.texture = nullptr;
+  fadeScratch_.texture = belowScratch_.texture = picture_ = nullptr;
   fadeScratch_.width = fadeScratch_.height = belowScratch_.width = belowScratch_.height = 0;
   belowScratch_.format = surfaceFormat;
 }
@@ -242,14 +242,14 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
   // Of a picture drawn one to one only what shows is faded; a resampled one is faded whole.
   SDL_Rect shown = target;
   if (oneToOne) {
-    const PixelSize out = outputSize();
+    const PixelSize out = drawnSize();
     const SDL_Rect surface{0, 0, out.width, out.height};
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&shown, &surface, &shown)) return true;
     if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return true;
   } else {
-    const PixelSize out = outputSize();
+    const PixelSize out = drawnSize();
     if (target.w > out.width || target.h > out.height) return false;
   }
   Uint32 format = 0;
@@ -296,8 +296,10 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
 bool SdlGraphics::blendOverSurface(const Uint8* faded, int fadedPitch, const SDL_Rect& on, Uint8 opacity) {
   // Onto a surface of the faded pixels' own channel order the renderer blends with code chosen
   // for the processor, whose rounding differs from machine to machine: that is left to it. Onto
-  // one of the other order its blend is the same everywhere, and matched here to the bit.
-  if (surfaceFormat_ != SDL_PIXELFORMAT_XRGB8888 && surfaceFormat_ != SDL_PIXELFORMAT_ARGB8888) return false;
+  // one of the other order its blend is the same everywhere, and matched here to the bit. A
+  // picture drawn off the surface keeps its own alpha, which this blend does not make.
+  if (picture_ != nullptr || (surfaceFormat_ != SDL_PIXELFORMAT_XRGB8888 && surfaceFormat_ != SDL_PIXELFORMAT_ARGB8888))
+    return false;
   const PixelSize out = outputSize();
   const SDL_Rect surface{0, 0, out.width, out.height};
   SDL_Rect visible{};
@@ -363,6 +365,41 @@ void SdlGraphics::letGo(Scratch& scratch) {
   if (scratch.texture != nullptr) SDL_DestroyTexture(scratch.texture);
   scratch.texture = nullptr;
   scratch.width = scratch.height = 0;
+}
+
+bool SdlGraphics::beginPicture(PixelSize size) {
+  if (!software_ || picture_ != nullptr || size.width <= 0 || size.height <= 0) return false;
+  // The picture's own channel order, so that reading it back is a plain copy.
+  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot draw a %dx%d picture: %s", size.width, size.height, SDL_GetError());
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    return false;
+  }
+  pictureSize_ = size;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+std::unique_ptr<Texture> SdlGraphics::endPicture() {
+  if (picture_ == nullptr) return nullptr;
+  Image image(pictureSize_.width, pictureSize_.height);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+  if (!read) return nullptr;
+  // Blending over clear pixels leaves each colour multiplied by its alpha: a picture keeps its
+  // colours whole.
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    const unsigned alpha = image.rgba[i + 3];
+    if (alpha == 255 || alpha == 0) continue;
+    for (std::size_t c = i; c < i + 3; ++c)
+      image.rgba[c] = static_cast<std::uint8_t>(std::min(255u, (image.rgba[c] * 255u + alpha / 2) / alpha));
+  }
+  return upload(image, TextureUse::Resampled);
 }
 
 void SdlGraphics::setClip(const PixelRect* rect) {

@@ -31,6 +31,10 @@ class SdlGraphics final : public Graphics {
   void drawQuad(const Texture& texture, const std::array<Point, 4>& corners, float alpha) override;
   void setClip(const PixelRect* rect) override;
   void present() override;
+  // Where the renderer draws in memory, where drawing many resampled see-through pictures costs most.
+  [[nodiscard]] bool drawsPictures() const override { return software_; }
+  bool beginPicture(PixelSize size) override;
+  std::unique_ptr<Texture> endPicture() override;
   [[nodiscard]] bool keepsLastFrame() const override;
   [[nodiscard]] Image readPixels() override;
 
@@ -56,6 +60,9 @@ class SdlGraphics final : public Graphics {
   // renderer's blend is left to it.
   bool blendOverSurface(const std::uint8_t* faded, int fadedPitch, const SDL_Rect& on, std::uint8_t opacity);
 
+  // The surface or the picture drawn into.
+  [[nodiscard]] PixelSize drawnSize() const { return picture_ != nullptr ? pictureSize_ : outputSize(); }
+
   // Stands for the current renderer; textures watch it to know whether their SDL texture is
   // still alive.
   struct Generation {};
@@ -67,6 +74,8 @@ class SdlGraphics final : public Graphics {
   // The faded pixels of a draw, and what lies below a blend while it is mixed.
   Scratch fadeScratch_, belowScratch_;
   bool fadedThisFrame_ = false;
+  SDL_Texture* picture_ = nullptr;  // drawn into between beginPicture and endPicture
+  PixelSize pictureSize_;
 };
 
 // The format a picture is uploaded in for a surface of that format, where the renderer draws in
