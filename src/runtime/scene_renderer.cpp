@@ -420,15 +420,22 @@ void SceneRenderer::adoptArrivedAwaited() {
 void SceneRenderer::awaitOnlyAboveCover() {
   const std::optional<std::size_t> cover = lastCover();
   if (!cover) return;
-  for (const Draw& d : draws_) d.entry->awaitedIn = 0;
+  // A picture of an object drawn as one waits for its parts.
+  const auto eachDrawn = [this](const Draw& d, const auto& use) {
+    use(*d.entry);
+    for (auto& [object, c] : compositions_)
+      if (&c.entry == d.entry)
+        for (const Draw& part : c.parts) use(*part.entry);
+  };
+  for (const Draw& d : draws_) eachDrawn(d, [](Entry& e) { e.awaitedIn = 0; });
   awaited_ = 0;
-  for (std::size_t i = *cover; i < draws_.size(); ++i) {
-    Entry& e = *draws_[i].entry;
-    if (e.pending && e.awaitedIn != renders_) {
-      e.awaitedIn = renders_;
-      ++awaited_;
-    }
-  }
+  for (std::size_t i = *cover; i < draws_.size(); ++i)
+    eachDrawn(draws_[i], [this](Entry& e) {
+      if (e.pending && e.awaitedIn != renders_) {
+        e.awaitedIn = renders_;
+        ++awaited_;
+      }
+    });
 }
 
 void SceneRenderer::foresee(const Clip& clip, int frame, const Runtime::Settling* settling) {

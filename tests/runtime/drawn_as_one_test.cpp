@@ -82,6 +82,28 @@ TEST(DrawnAsOne, AZoomComposesOnceAndEndsAsIfNeverComposed) {
   EXPECT_EQ(stage.renderer.textureBytes(), 2u * 40 * 40 * 4) << "the group's picture is let go at rest";
 }
 
+// Above an opaque picture covering the surface, a frame waits for the parts of what it draws as
+// one, as for any picture it shows.
+TEST(DrawnAsOne, AGroupOverACoverIsComposedOfAllItsParts) {
+  Library lib = overlappingSquares();
+  lib.addPicture(test::stagePicture("cover", "<rect width='800' height='480' fill='#000000'/>"));
+  ClipClass root = *lib.findClass("Root");
+  ChildDef cover = test::pictureChild("bg", "cover", 0, 0);
+  cover.to = 1;
+  root.children.insert(root.children.begin(), cover);
+  lib.addClass(root);
+  test::DrawnStage stage(lib, 800, 480);
+  DisplayObject& group = *stage.rt.root()->child("g");
+  group.visible = false;
+  stage.renderer.render();
+  group.visible = group.drawnAsOne = true;
+  group.scaleX = group.scaleY = group.alpha = 0.5;
+  stage.renderer.render();
+  EXPECT_EQ(stage.renderer.counters().groupsComposed, 1u);
+  EXPECT_NEAR(pixel(stage.shown(), 100 + 15, 100 + 10)[2], 128, 3) << "the blue part";
+  EXPECT_EQ(pixel(stage.shown(), 100 + 15, 100 + 10)[0], 0);
+}
+
 // Rasterizes pictures wider than a frame of the zoom shows only once the test lets it.
 class HeldRasterizer final : public Rasterizer {
  public:
