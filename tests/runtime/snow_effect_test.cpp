@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <thread>
 
+#include "platform/sdl/sdl_image_loader.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "runtime/effects/snow_effect.hpp"
 #include "runtime/runtime.hpp"
@@ -299,6 +305,42 @@ TEST_F(SnowTest, TheShownImageStaysUnderTheNextAsItIsOrFlattenedWhenItIsSeeThrou
   EXPECT_EQ(flattened->image().height, 720);
   EXPECT_DOUBLE_EQ(flattened->width(), 800);
   EXPECT_EQ(pixelAt(flattened->image(), 800, 360).r, 255) << "the red shows through the clear picture";
+}
+
+// A window resized under a street picture drawn from vectors gets it made anew at the new density
+// in the background, swapped in once made; until then the one made before shows.
+TEST(SnowResize, TheShownVectorPictureIsMadeAnewForTheResizedSurface) {
+  const auto folder = std::filesystem::temp_directory_path() / ("quarvel-snow-resize-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string street = (folder / "street.svg").string();
+  std::ofstream(street) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="480" viewBox="0 0 800 480">)"
+                           R"(<rect width="800" height="480" fill="#203040"/></svg>)";
+  Library lib;
+  lib.addClass(clipClass("Root", 1));
+  Runtime rt(lib, nullptr);
+  SdlImageLoader images;
+  rt.setImageLoader(&images);
+  auto snow = std::make_shared<SnowEffect>(rt);
+  rt.start("Root")->addChild(snow);
+  snow->setComponentInspectorSetting(false);
+  snow->load({{street, "9", "", ""}});
+  const auto before = snow->shownImage()->data();
+  ASSERT_TRUE(before);
+  EXPECT_EQ(before->image().width, 800);
+
+  rt.setPixelsPerUnit({2, 1.5});
+  images.setVectorScale({2, 1.5});
+  for (int i = 0; i < 500 && snow->shownImage()->data() == before; ++i) {
+    rt.advance(1000.0 / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  const auto& after = snow->shownImage()->data();
+  ASSERT_NE(after, before) << "made anew";
+  EXPECT_EQ(after->image().width, 1600);
+  EXPECT_EQ(after->image().height, 720);
+  EXPECT_NEAR(after->width(), 800, 1e-9) << "the same units";
+  EXPECT_TRUE(after->image().opaque());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SnowShapes, FlakesAreDrawnWithTheNamedPicturesAndADiscForANameNotFound) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -55,17 +56,7 @@ double axisScale(double scale) {
 
 }  // namespace
 
-SdlImageLoader::~SdlImageLoader() {
-  if (ahead_.valid()) ahead_.wait();
-}
-
-void SdlImageLoader::setVectorScale(Point scale) {
-  const Point fitted{axisScale(scale.x), axisScale(scale.y)};
-  if (fitted.x == vectorScale_.x && fitted.y == vectorScale_.y) return;
-  vectorScale_ = fitted;
-  // What was made ahead is made again for the new size, still ahead of its turn.
-  if (ahead_.valid()) prefetch(prefetched_);
-}
+void SdlImageLoader::setVectorScale(Point scale) { vectorScale_ = {axisScale(scale.x), axisScale(scale.y)}; }
 
 SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, Point scale) {
   const auto path = localPath(address);
@@ -79,7 +70,7 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, Point
     SDL_RWclose(source);
     const int width = std::max(1, static_cast<int>(std::lround(box->width * scale.x)));
     const int height = std::max(1, static_cast<int>(std::lround(box->height * scale.y)));
-    Decoded d{std::nullopt, {width / box->width, height / box->height}, {}};
+    Decoded d{std::nullopt, {width / box->width, height / box->height}, {}, true};
     d.image = rasterizeSvgPicture(*bytes, width, height, d.error);
     if (!d.image) d.error = "cannot read '" + address + "': " + d.error;
     return d;
@@ -92,34 +83,76 @@ SdlImageLoader::Decoded SdlImageLoader::decode(const std::string& address, Point
   return d;
 }
 
+std::vector<SdlImageLoader::Ahead>::iterator SdlImageLoader::aheadOf(const std::string& address) {
+  return std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) { return a.address == address; });
+}
+
+std::vector<SdlImageLoader::Ahead>::const_iterator SdlImageLoader::aheadOf(const std::string& address) const {
+  return std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) { return a.address == address; });
+}
+
+void SdlImageLoader::letGo(std::vector<Ahead>::iterator it) {
+  letGo_.push_back(std::move(*it));
+  ahead_.erase(it);
+}
+
+void SdlImageLoader::dropFinishedLetGo() {
+  std::erase_if(letGo_, [](const Ahead& a) {
+    return a.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  });
+}
+
+bool SdlImageLoader::stillDecoding(const std::string& address) const {
+  return std::any_of(letGo_.begin(), letGo_.end(), [&](const Ahead& a) { return a.address == address; });
+}
+
+void SdlImageLoader::finishDecoding() {
+  for (std::vector<Ahead>* list : {&ahead_, &letGo_})
+    for (const Ahead& a : *list) a.decoded.wait();
+  letGo_.clear();
+}
+
 void SdlImageLoader::prefetch(const std::string& address) {
-  if (ahead_.valid()) {
-    if (prefetchedAtThisScale(address)) return;
-    ahead_.wait();
-  }
-  prefetched_ = address;
-  prefetchedScale_ = vectorScale_;
+  dropFinishedLetGo();
+  auto it = aheadOf(address);
+  if (it != ahead_.end() && atThisScale(*it)) return;
+  // A window resized step by step would start a decode a step, each running to its end: the
+  // next starts once the one before it is done.
+  if (stillDecoding(address)) return;
+  if (it != ahead_.end()) letGo(it);
+  if (ahead_.size() >= kMostAhead) letGo(ahead_.begin());
+  Ahead made{address, vectorScale_, {}};
   if (kThreadsCanStart) {
     try {
-      ahead_ = std::async(std::launch::async, decode, address, vectorScale_);
-      return;
+      made.decoded = std::async(std::launch::async, decode, address, vectorScale_);
     } catch (const std::system_error&) {
       // No thread to be had: the picture is decoded when it is loaded.
     }
   }
-  ahead_ = std::async(std::launch::deferred, decode, address, vectorScale_);
+  if (!made.decoded.valid()) made.decoded = std::async(std::launch::deferred, decode, address, vectorScale_);
+  ahead_.push_back(std::move(made));
+}
+
+bool SdlImageLoader::madeAhead(const std::string& address) const {
+  const auto it = aheadOf(address);
+  // A deferred decode is made by the load itself: there is nothing to wait for first.
+  return it != ahead_.end() && atThisScale(*it) &&
+         it->decoded.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 std::optional<Image> SdlImageLoader::load(const std::string& address) {
+  dropFinishedLetGo();
   Decoded d;
-  if (ahead_.valid() && prefetchedAtThisScale(address)) {
-    d = ahead_.get();
+  if (auto it = aheadOf(address); it != ahead_.end() && atThisScale(*it)) {
+    d = it->decoded.get();
+    ahead_.erase(it);
   } else {
-    if (ahead_.valid()) ahead_.wait();
+    if (it != ahead_.end()) letGo(it);
     d = decode(address, vectorScale_);
   }
   error_ = std::move(d.error);
   pixelsPerUnit_ = d.pixelsPerUnit;
+  scalable_ = d.vector;
   return std::move(d.image);
 }
 

@@ -211,6 +211,7 @@ void SnowEffect::update() {
   if (flakes_->parent() != this || !flakes_->onStage()) return;
   parity_ = !parity_;
   moveFlakes(rx, ry);
+  lookAhead();
   if (countdown_ < 0 && !list_.empty()) load();
   if (countdown_ >= 0) --countdown_;
 }
@@ -274,9 +275,34 @@ void SnowEffect::load() {
     return;
   }
   if (flakes_->parent() != this) addChild(flakes_);
+  shownUrl_ = entry.url;
+  shownMadeFor_ = images->scalable() ? runtime().pixelsPerUnit() : Point{0, 0};
   image_->setData(std::make_shared<BitmapData>(std::move(*loaded), images->pixelsPerUnit()));
   image_->alpha = 0;
   fade_ = frameCount(fps * transitionDuration_);
+  coverFit(*image_);
+}
+
+// A hint costs nothing when the picture is on its way already, and starts it again after the
+// window's size changed. A shown picture drawn from vectors for another size is made anew in the
+// background, so that a resized window shows it one to one again, and swapped in once made.
+void SnowEffect::lookAhead() {
+  ImageLoader* images = runtime().imageLoader();
+  if (!images || list_.empty()) return;
+  images->prefetch(list_[next_ % list_.size()].url);
+  const Point density = runtime().pixelsPerUnit();
+  if (shownMadeFor_.x == 0 || !image_ || !image_->data() || (shownMadeFor_.x == density.x && shownMadeFor_.y == density.y))
+    return;
+  images->prefetch(shownUrl_);
+  if (!images->madeAhead(shownUrl_)) return;
+  auto remade = images->load(shownUrl_);
+  shownMadeFor_ = density;
+  if (!remade) {
+    // The one made before stays.
+    logWarning("snow: background '" + shownUrl_ + "' cannot be made again for the new size: " + images->error());
+    return;
+  }
+  image_->setData(std::make_shared<BitmapData>(std::move(*remade), images->pixelsPerUnit()));
   coverFit(*image_);
 }
 

@@ -108,6 +108,9 @@ class SnowEffect : public Container {
   void update();
   void moveFlakes(double rx, double ry);
   void keepShownImageAsBackground();
+  // The next picture hinted to the loader, and the shown one too while it is made for another
+  // density than the surface's; the shown one is replaced once made anew.
+  void lookAhead();
   void coverFit(Bitmap& bitmap) const;
   void restartEasing();
 
@@ -128,6 +131,8 @@ class SnowEffect : public Container {
   std::shared_ptr<Container> backgroundHolder_;
   std::shared_ptr<Bitmap> backgroundBitmap_;
   std::shared_ptr<Bitmap> image_;
+  std::string shownUrl_;      // where the shown image came from
+  Point shownMadeFor_{0, 0};  // the surface density it was made for, when drawn from vectors; 0 otherwise
   std::shared_ptr<Container> flakes_;
   std::vector<Layer> layers_;
   std::vector<Shape> shapes_;
