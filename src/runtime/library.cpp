@@ -358,7 +358,10 @@ void checkReferences(const Library& lib, std::vector<std::string>& problems) {
     if (added) at->second = lib.fontFile(font).has_value();
     return at->second;
   };
-  for (const auto& [name, cls] : lib.classes()) {
+  // Named, not bound: the browser's clang 14 lets no lambda capture a structured binding.
+  for (const auto& entry : lib.classes()) {
+    const std::string& name = entry.first;
+    const ClipClass& cls = entry.second;
     for (const ChildDef& c : cls.children) {
       const auto problem = [&](const std::string& what) {
         problems.push_back(cls.file + ": class '" + name + "' child '" + c.name + "': " + what);
