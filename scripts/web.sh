@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 cache=$(realpath -m "${QS_WEB_CACHE:-.web-cache}")
 site="$root/build/web/site"
-jobs=${QS_JOBS:-6}
+jobs=${QS_JOBS:-$(nproc)}
 # Debian's emscripten runs its JavaScript parts with node and looks for their modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
@@ -18,10 +18,11 @@ content="$root/build/web/content"
 scripts/web/stage-content.sh "$content"
 rm -rf "$site"
 mkdir -p "$site"
-for variant in threads single; do
+# The two builds share nothing but the content and the sources: they are made side by side.
+build_variant() {  # VARIANT
+  local variant=$1 prefix="$cache/$1" flags=""
+  [[ $variant == threads ]] && flags="-pthread"
   QS_JOBS=$jobs scripts/web/build-libraries.sh "$cache" "$variant"
-  prefix="$cache/$variant"
-  flags=$([[ $variant == threads ]] && echo "-pthread" || true)
   # The game reports bad input by exceptions it catches: the page must catch them too. Debian's
   # clang 14 deletes a defaulted == over a member without one where newer compilers do not
   # look: that comparison is never used in the game.
@@ -32,6 +33,15 @@ for variant in threads single; do
   # The content is packed when the game is linked, and the link does not see the content change.
   rm -f "build/web/$variant/quarvel.js"
   cmake --build "build/web/$variant" -j "$jobs" --target quarvel
+}
+pids=()
+for variant in threads single; do
+  { build_variant "$variant" 2>&1 | sed -u "s/^/[$variant] /"; } & pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+(( failed == 0 )) || { echo "the site was not written: a build failed (above)" >&2; exit 1; }
+for variant in threads single; do
   mkdir -p "$site/$variant"
   cp "build/web/$variant"/quarvel.{js,wasm} "$site/$variant/"
   # Both builds pack the same content the same way: the site keeps it once.

@@ -33,7 +33,6 @@ namespace {
 // Where the site's data file puts the content, and where the browser's storage is mounted.
 const std::filesystem::path kAssets = "/assets";
 const std::filesystem::path kStore = "/store";
-constexpr double kNetworkLookMs = 1000;  // navigator.onLine costs nothing to read
 
 struct WebGame {
   qs::Library library;
@@ -57,9 +56,7 @@ struct WebGame {
                              emscripten_has_threading_support() ? qs::RasterPool::defaultWorkers() : 0};
   qs::AppCore app{{.session = session,
                    .renderer = renderer,
-                   .graphics = window.graphics(),
-                   .watchedNetwork = &network,
-                   .networkLookMs = kNetworkLookMs}};
+                   .graphics = window.graphics()}};
   double last = qs::SdlWindow::ticksMs();
   bool hidden = false;
   bool firstFrameMarked = false;
@@ -113,6 +110,8 @@ void start() {
     return;
   }
   qs::page::onVisibility([](bool hidden) { game->setHidden(hidden); });
+  // The browser says when it goes online or offline: nothing needs to look.
+  qs::page::onNetworkChange([] { game->app.runtime().app().raise(qs::AppEvent::NetworkChange); });
   emscripten_set_main_loop(frame, 0, false);
 }
 

@@ -60,6 +60,24 @@ export async function itemInHand(page) {
 // Whether the game has come to rest: it takes touches and nothing moves.
 export const standsStill = async (page) => (await ask(page, "qs_stands_still")) === "1";
 
+// Resolves once the page has drawn COUNT more frames.
+export const frames = (page, count) => page.evaluate((n) => new Promise((done) => {
+  const next = () => (--n > 0 ? requestAnimationFrame(next) : done());
+  requestAnimationFrame(next);
+}), count);
+
+const kMostSettleMs = 20_000;  // as long as the desktop harness lets a settle take
+
+// Waits, as a player does, until what the last touch began has played and the game takes touches.
+export async function settle(page) {
+  const until = Date.now() + kMostSettleMs;
+  await frames(page, 2);
+  while (!(await standsStill(page))) {
+    if (Date.now() > until) throw new Error(`the game did not come to rest within ${kMostSettleMs} ms`);
+    await page.waitForTimeout(50);
+  }
+}
+
 export async function waitForControl(page, path, timeout = kStepMs) {
   const until = Date.now() + timeout;
   for (;;) {

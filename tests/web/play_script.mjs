@@ -5,28 +5,15 @@
 // desktop harness does; a touch waits for its control to take touches, and `select` asks which
 // item is in hand, as a player sees its icon lit.
 import { readFileSync } from "node:fs";
-import { controlCentre, controlOrigin, controlPoint, itemInHand, kStage, standsStill, touch, waitForControl } from "./page_driver.mjs";
+import { controlCentre, controlOrigin, controlPoint, frames, itemInHand, kStage, settle, touch, waitForControl } from "./page_driver.mjs";
 
 // As the desktop harness moves a finger: the steps of a drag and of a turn, and a turn's least
 // radius, in stage units and degrees.
 const kDragStep = 8;
 const kTurnDegreesPerMove = 10;
 const kTurnLeastRadius = 24;
-const kMostSettleMs = 20_000;  // as long as the desktop harness lets a settle take
 // The bar scrolls a page at a time; an item is at most this many pages away.
 const kMostScrolls = 3;
-
-const twoFrames = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-
-// Waits, as a player does, until what the last touch began has played and the game takes touches.
-async function settle(page) {
-  const until = Date.now() + kMostSettleMs;
-  await twoFrames(page);
-  while (!(await standsStill(page))) {
-    if (Date.now() > until) throw new Error(`the game did not come to rest within ${kMostSettleMs} ms`);
-    await page.waitForTimeout(50);
-  }
-}
 
 // Stage units to the page's pixels, the way the canvas shows the stage.
 async function scale(page) {
@@ -122,7 +109,7 @@ export async function playScript(page, file) {
     if (!run) throw new Error(`line ${index + 1}: '${command}' cannot be played by touch`);
     try {
       await run(page, words);
-      await twoFrames(page);
+      await frames(page, 2);
     } catch (error) {
       error.message = `line ${index + 1} (${line.trim()}): ${error.message}`;
       throw error;

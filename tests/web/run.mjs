@@ -1,13 +1,43 @@
 // Plays the web build in Debian's chromium as a phone held sideways with touch, through the
 // controls where they are drawn, and ends with "N passed, N failed".
 // Usage: node tests/web/run.mjs [SITE]   (SITE defaults to the repository's build/web/site)
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { sceneDifference } from "./picture_difference.mjs";
 import { playScript } from "./play_script.mjs";
-import { siteBuilds, kPhone, kStage, kTitleMs, chromiumPath, serve, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
+import { siteBuilds, kPhone, kStage, kTitleMs, chromiumPath, controlCentre, frames, serve, settle, siteFolder, touch, touchOn, waitForControl } from "./page_driver.mjs";
 
 const site = siteFolder(process.argv[2]);
+
+// The title as the desktop draws it at the phone's size, from the script runner the desktop
+// tests build (scripts/test.sh), with no saved game: a few pictures some frames apart, the
+// falling snow elsewhere in each. Both are taken as the title comes, after the loader's 13.3 s
+// of game time: the street behind changes its hour every 9 s.
+const kScriptRunner = process.env.QS_SCRIPT_RUNNER ?? fileURLToPath(new URL("../../build/test/quarvel-script", import.meta.url));
+const kSceneShots = 3;
+const kSceneGapFrames = 15;
+// Measured: 1.9% of the pixels apart and at most 21% of a block (the edges of the title's text);
+// the Play button missing makes a block 72% apart, the whole title 3 pixels aside 47%.
+const kMostApart = 0.03;
+const kMostBlockApart = 0.35;
+
+function desktopTitle() {
+  const folder = mkdtempSync(join(tmpdir(), "quarvel-title-"));
+  try {
+    const shots = [...Array(kSceneShots).keys()].map((i) => join(folder, `${i}.png`));
+    const script = ["wait 13300", ...shots.flatMap((shot, i) => [...(i ? [`wait ${(kSceneGapFrames * 1000) / 60}`] : []), `screenshot ${shot}`])];
+    writeFileSync(join(folder, "title.txt"), script.join("\n") + "\n");
+    execFileSync(kScriptRunner, ["--store", join(folder, "store"), "--size", `${kPhone.viewport.width}x${kPhone.viewport.height}`, join(folder, "title.txt")],
+      { env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" }, stdio: ["ignore", "ignore", "inherit"] });
+    return shots.map((shot) => readFileSync(shot));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
 
 async function savedRecord(page) {
   return page.evaluate(() => new Promise((done, fail) => {
@@ -31,6 +61,14 @@ async function hidePage(page) {
   });
 }
 
+async function waitForShown(page, path, shown, timeout = 10_000) {
+  const until = Date.now() + timeout;
+  while (Boolean(await controlCentre(page, path)) !== shown) {
+    if (Date.now() > until) throw new Error(`'${path}' was never ${shown ? "shown" : "hidden"}`);
+    await page.waitForTimeout(100);
+  }
+}
+
 async function waitForSaved(page, test, timeout = 5000) {
   const until = Date.now() + timeout;
   for (;;) {
@@ -42,10 +80,16 @@ async function waitForSaved(page, test, timeout = 5000) {
 }
 
 const tests = [
-  ["the title is drawn and a touch on Play reaches the first view", async (page) => {
+  ["the title is drawn as on the desktop, and a touch on Play reaches the first view", async (page, desktop) => {
     await waitForControl(page, "play_btn", kTitleMs);
-    const shot = await page.locator("canvas").screenshot();
-    if (shot.length < 20_000) throw new Error(`the title looks empty (${shot.length} bytes of PNG)`);
+    const shots = [];
+    for (let i = 0; i < kSceneShots; ++i) {
+      if (i) await frames(page, kSceneGapFrames);
+      shots.push(await page.locator("canvas").screenshot({ scale: "css" }));
+    }
+    const { error, apart, worstBlock } = await sceneDifference(page.context().browser(), shots, desktop);
+    if (error || apart > kMostApart || worstBlock > kMostBlockApart)
+      throw new Error(error ?? `the title differs from the desktop's: ${(apart * 100).toFixed(1)}% of the pixels, ${(worstBlock * 100).toFixed(0)}% of a block`);
     await touchOn(page, "play_btn", "next_btn");
     await touchOn(page, "next_btn", "Right_btn");
   }],
@@ -59,14 +103,27 @@ const tests = [
     if (sound) throw new Error(sound);
   }],
   ["a pickup reaches the browser's storage, and a hidden, reloaded page continues it", async (page) => {
-    await touch(page, "layer.m2");
-    await touch(page, "layer.m2.mc.cls");
-    await touch(page, "layer.pt");
+    // Each touch waits until what the last one began has played, as a player does: a close
+    // touched while the close-up still opens would leave it open.
+    for (const path of ["layer.m2", "layer.m2.mc.cls", "layer.pt"]) {
+      await touch(page, path);
+      await settle(page);
+    }
     await waitForSaved(page, (r) => r.iron_taken1 === true || JSON.stringify(r).includes("iron_taken1\":true"));
     await hidePage(page);
     await page.reload();
     await touch(page, "loadbtn", kTitleMs);
     await waitForControl(page, "Right_btn", kTitleMs);
+    await settle(page);
+  }],
+  ["going offline in a view, the game says so, and back online it takes the notice away", async (page) => {
+    await page.context().setOffline(true);
+    try {
+      await waitForShown(page, "popUp", true);
+    } finally {
+      await page.context().setOffline(false);
+    }
+    await waitForShown(page, "popUp", false);
   }],
   ["offline, the page starts again from what it kept, which is the build it plays and not the other", async (page) => {
     const build = await page.evaluate(() => document.documentElement.dataset.build);
@@ -107,23 +164,12 @@ const kWalkthrough = fileURLToPath(new URL("../scripts/walkthrough.txt", import.
 const kFinalMs = 60_000;
 
 async function main() {
-  const results = [];
   const builds = siteBuilds(site);
+  const desktop = desktopTitle();
   const server = await serve(site);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath(), args, headless: true });
-  // Runs one test on the page and keeps its result, with a screenshot of a failure beside the site.
-  const check = async (name, page, run) => {
-    try {
-      await run(page);
-      results.push([name, null]);
-    } catch (error) {
-      const shot = join(site, "..", "test-failures", `${results.length}.png`);
-      await page.screenshot({ path: shot }).then(() => { error.message += ` (see ${shot})`; }, () => {});
-      results.push([name, error]);
-    }
-  };
   // A page in a browser of its own (no saved game, nothing kept), with its console errors.
   const open = async (query) => {
     const context = await browser.newContext(kPhone);
@@ -134,24 +180,39 @@ async function main() {
     await page.goto(address + query);
     return page;
   };
+  // Each build's tests, then its whole walkthrough in a fresh page; the two builds play side by
+  // side, each in pages of its own.
+  const testBuild = async ({ build, query }) => {
+    const results = [];
+    // Runs one test on the page and keeps its result, with a screenshot of a failure beside the site.
+    const check = async (name, page, run) => {
+      try {
+        await run(page, desktop);
+        results.push([name, null]);
+      } catch (error) {
+        const shot = join(site, "..", "test-failures", `${build}-${results.length}.png`);
+        await page.screenshot({ path: shot }).then(() => { error.message += ` (see ${shot})`; }, () => {});
+        results.push([name, error]);
+      }
+    };
+    const page = await open(query);
+    for (const [name, run] of tests) await check(`${name} (${build})`, page, run);
+    const played = await page.evaluate(() => document.documentElement.dataset.build);
+    results.push([`the ${build} build is the one playing`, played === build ? null : new Error(`the ${played} build plays`)]);
+    results.push([`no console error (${build})`, page.errors.length ? new Error(page.errors.join("\n")) : null]);
+    await page.context().close();
+    const walker = await open(query);
+    await check(`the whole walkthrough by touch reaches the final page, with no console error (${build})`, walker, async () => {
+      await playScript(walker, kWalkthrough);
+      await waitForControl(walker, "again_btn", kFinalMs);
+      if (walker.errors.length) throw new Error(walker.errors.join("\n"));
+    });
+    await walker.context().close();
+    return results;
+  };
+  let results;
   try {
-    for (const { build, query } of builds) {
-      const page = await open(query);
-      for (const [name, run] of tests) await check(`${name} (${build})`, page, run);
-      const played = await page.evaluate(() => document.documentElement.dataset.build);
-      results.push([`the ${build} build is the one playing`, played === build ? null : new Error(`the ${played} build plays`)]);
-      results.push([`no console error (${build})`, page.errors.length ? new Error(page.errors.join("\n")) : null]);
-      await page.context().close();
-    }
-    for (const { build, query } of builds) {
-      const page = await open(query);
-      await check(`the whole walkthrough by touch reaches the final page, with no console error (${build})`, page, async () => {
-        await playScript(page, kWalkthrough);
-        await waitForControl(page, "again_btn", kFinalMs);
-        if (page.errors.length) throw new Error(page.errors.join("\n"));
-      });
-      await page.context().close();
-    }
+    results = (await Promise.all(builds.map(testBuild))).flat();
   } finally {
     await browser.close();
     server.close();

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "runtime/log.hpp"
+
 namespace qs::page {
 namespace {
 
@@ -32,9 +34,7 @@ EM_JS(void, saveJs, (), {
 
 EM_JS(void, askForLastingStorageJs, (), {
   if (!navigator.storage || !navigator.storage.persist) return;
-  navigator.storage.persist().then((granted) => {
-    if (!granted) console.info("the browser may clear the saved game under storage pressure");
-  });
+  navigator.storage.persist().then((granted) => { if (!granted) _qs_page_storage_refused(); }, () => _qs_page_storage_refused());
 });
 
 EM_JS(void, onVisibilityJs, (), {
@@ -45,6 +45,10 @@ EM_JS(void, onVisibilityJs, (), {
 });
 
 EM_JS(int, onlineJs, (), { return navigator.onLine ? 1 : 0; });
+
+EM_JS(void, onNetworkJs, (), {
+  for (const name of ["online", "offline"]) window.addEventListener(name, () => _qs_page_network());
+});
 
 EM_JS(void, openJs, (const char* address), {
   window.open(UTF8ToString(address), "_blank", "noopener");
@@ -70,6 +74,7 @@ EM_JS(void, markFirstFrameJs, (), { performance.mark("quarvel-first-frame"); });
 
 void (*readyHandler)() = nullptr;
 void (*visibilityHandler)(bool) = nullptr;
+void (*networkHandler)() = nullptr;
 
 }  // namespace
 }  // namespace qs::page
@@ -78,6 +83,10 @@ void (*visibilityHandler)(bool) = nullptr;
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void qs_page_ready() { qs::page::readyHandler(); }
 EMSCRIPTEN_KEEPALIVE void qs_page_visibility(int hidden) { qs::page::visibilityHandler(hidden != 0); }
+EMSCRIPTEN_KEEPALIVE void qs_page_network() { qs::page::networkHandler(); }
+EMSCRIPTEN_KEEPALIVE void qs_page_storage_refused() {
+  qs::logWarning("the browser did not grant lasting storage: it may clear the saved game when space runs short");
+}
 }
 
 namespace qs::page {
@@ -93,6 +102,10 @@ void onVisibility(void (*hidden)(bool)) {
   onVisibilityJs();
 }
 bool online() { return onlineJs() != 0; }
+void onNetworkChange(void (*changed)()) {
+  networkHandler = changed;
+  onNetworkJs();
+}
 void openInNewTab(const std::string& address) { openJs(address.c_str()); }
 void keepScreenOn(bool on) { keepScreenOnJs(on ? 1 : 0); }
 void markFirstFrame() { markFirstFrameJs(); }

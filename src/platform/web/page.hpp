@@ -11,13 +11,16 @@ namespace qs::page {
 void mountLastingFolder(const std::string& folder, void (*ready)());
 // Starts writing the folder's changes to the browser's storage; returns at once.
 void saveLastingFolder();
-// Asks the browser not to evict the storage under pressure; a refusal is logged.
+// Asks the browser not to evict the storage under pressure; a refusal is logged, and the game
+// plays on with storage the browser may clear.
 void askForLastingStorage();
 // Runs `hidden(true)` the moment the page goes to the background or away, and `hidden(false)`
 // when it is shown again: the browser stops drawing a hidden page, so a frame would come too late.
 void onVisibility(void (*hidden)(bool));
 // Whether the browser believes it is online.
 bool online();
+// Runs `changed` each time the browser goes online or offline.
+void onNetworkChange(void (*changed)());
 void openInNewTab(const std::string& address);
 // Keeps the screen on while `on`, where the browser lets a page ask.
 void keepScreenOn(bool on);
