@@ -241,21 +241,24 @@ bool SdlGraphics::drawFadedBySoftware(SDL_Texture* texture, int width, int heigh
   const bool oneToOne = target.w == width && target.h == height;
   // Of a picture drawn one to one only what shows is faded; a resampled one is faded whole.
   SDL_Rect shown = target;
+  const PixelSize out = drawnSize();
+  // A picture shrunk is most likely zooming in, a size larger each frame: the scratch is made as
+  // large as it will be drawn at its own size, not anew every frame.
+  PixelSize scratchSize{shown.w, shown.h};
   if (oneToOne) {
-    const PixelSize out = drawnSize();
     const SDL_Rect surface{0, 0, out.width, out.height};
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&shown, &surface, &shown)) return true;
     if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return true;
   } else {
-    const PixelSize out = drawnSize();
     if (target.w > out.width || target.h > out.height) return false;
+    scratchSize = {std::max(shown.w, std::min(width, out.width)), std::max(shown.h, std::min(height, out.height))};
   }
   Uint32 format = 0;
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_RGBA32) return false;
   fadedThisFrame_ = true;
-  SDL_Texture* scratch = grown(fadeScratch_, shown.w, shown.h);
+  SDL_Texture* scratch = grown(fadeScratch_, scratchSize.width, scratchSize.height);
   if (scratch == nullptr) return false;
   void* from = nullptr;
   int fromPitch = 0;
@@ -309,7 +312,8 @@ bool SdlGraphics::blendOverSurface(const Uint8* faded, int fadedPitch, const SDL
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&visible, &clip, &visible)) return true;
   }
-  SDL_Texture* below = grown(belowScratch_, visible.w, visible.h);
+  // What lies below takes no more than the faded pixels, whose scratch is grown ahead.
+  SDL_Texture* below = grown(belowScratch_, std::max(visible.w, fadeScratch_.width), std::max(visible.h, fadeScratch_.height));
   if (below == nullptr) return false;
   const SDL_Rect part{0, 0, visible.w, visible.h};
   void* pixels = nullptr;
