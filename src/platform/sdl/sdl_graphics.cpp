@@ -18,8 +18,8 @@ namespace {
 
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation, const Image& image, bool opaque)
-      : texture_(texture), generation_(std::move(generation)), width_(image.width), height_(image.height),
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> generation, PixelSize size, bool opaque)
+      : texture_(texture), generation_(std::move(generation)), width_(size.width), height_(size.height),
         opaque_(opaque) {}
   ~SdlTexture() override {
     // A stale texture went with its renderer already.
@@ -168,7 +168,7 @@ std::unique_ptr<Texture> SdlGraphics::upload(const Image& image, TextureUse use)
                   image.height, SDL_GetError());
     }
   }
-  return std::make_unique<SdlTexture>(texture, generation_, image, opaque);
+  return std::make_unique<SdlTexture>(texture, generation_, PixelSize{image.width, image.height}, opaque);
 }
 
 void SdlGraphics::beginFrame() {
@@ -389,21 +389,37 @@ bool SdlGraphics::beginPicture(PixelSize size) {
 
 std::unique_ptr<Texture> SdlGraphics::endPicture() {
   if (picture_ == nullptr) return nullptr;
-  Image image(pictureSize_.width, pictureSize_.height);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
+  const PixelSize size = pictureSize_;
+  // Read straight into the texture it becomes, which is faded by hand as any see-through picture.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool read = texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+  if (read) read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_DestroyTexture(picture_);
   picture_ = nullptr;
-  if (!read) return nullptr;
-  // Blending over clear pixels leaves each colour multiplied by its alpha: a picture keeps its
-  // colours whole.
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-    const unsigned alpha = image.rgba[i + 3];
-    if (alpha == 255 || alpha == 0) continue;
-    for (std::size_t c = i; c < i + 3; ++c)
-      image.rgba[c] = static_cast<std::uint8_t>(std::min(255u, (image.rgba[c] * 255u + alpha / 2) / alpha));
+  if (read) {
+    // Blending over clear pixels leaves each colour multiplied by its alpha: a picture keeps its
+    // colours whole.
+    for (int row = 0; row < size.height; ++row) {
+      Uint8* p = static_cast<Uint8*>(pixels) + row * pitch;
+      for (Uint8* end = p + size.width * 4; p < end; p += 4) {
+        const unsigned alpha = p[3];
+        if (alpha == 255 || alpha == 0) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(std::min(255u, (p[c] * 255u + alpha / 2) / alpha));
+      }
+    }
   }
-  return upload(image, TextureUse::Resampled);
+  if (texture != nullptr && pixels != nullptr) SDL_UnlockTexture(texture);
+  if (!read) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot read back a %dx%d picture: %s", size.width, size.height, SDL_GetError());
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return std::make_unique<SdlTexture>(texture, generation_, size, false);
 }
 
 void SdlGraphics::setClip(const PixelRect* rect) {
