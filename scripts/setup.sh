@@ -10,7 +10,12 @@ packages=(
   fonts-dejavu-core  # the faces the content names
   lintian appstream  # the package check holds the package to Debian's rules and the software centres'
   python3  # the scripts that make the content, which CI makes again to compare (scripts/check-content.sh)
+  # The game in the browser (scripts/web.sh) and its tests (tests/web/run.mjs): the compiler, the
+  # source packages of the libraries, the music's and the fonts' tools for the site, the browser.
+  emscripten dpkg-dev vorbis-tools python3-fonttools chromium
 )
+# The browser tests install their driver with npm; a node that brings its own npm needs no other.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
