@@ -89,8 +89,11 @@ class Table:
         self.rows = []
 
     def v(self, name, digits=3):
+        """The figure to `digits` significant digits, a whole number as it stands."""
         got = self.f.get(name)
-        return f"{got[0]:.{digits}g}" if got else "n/a"
+        if not got:
+            return "n/a"
+        return f"{got[0]:.0f}" if abs(got[0]) >= 10 ** digits else f"{got[0]:.{digits}g}"
 
     def ratio(self, name, reference):
         got = self.f.get(name)
