@@ -109,6 +109,14 @@ void RasterPool::hurry(const std::string& key) {
   for (auto it = queue_.begin(); it != ahead; ++it) it->need = Need::Now;
 }
 
+void RasterPool::bringForward(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  const auto ahead = std::stable_partition(queue_.begin(), queue_.end(), [&key](const Band& b) {
+    return b.need == Need::Now || b.of->job.key == key;
+  });
+  std::stable_partition(queue_.begin(), ahead, [](const Band& b) { return b.need == Need::Now; });
+}
+
 std::vector<RasterResult> RasterPool::takeFinished() {
   std::lock_guard lock(mutex_);
   return std::exchange(done_, {});

@@ -63,6 +63,9 @@ class RasterPool {
   void submit(RasterJob job, Need need = Need::Now);
   // A job made ahead that the present frame turns out to need moves to the front.
   void hurry(const std::string& key);
+  // A job made ahead that is wanted soon goes before the other jobs made ahead, still left to
+  // the workers.
+  void bringForward(const std::string& key);
   // What is done so far, without waiting.
   std::vector<RasterResult> takeFinished();
   // Hands each result to `take` on this thread as soon as it is done, so that a frame of many

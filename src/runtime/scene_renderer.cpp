@@ -273,6 +273,9 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
     make(e, std::move(key), {scaleX, scaleY}, filters, need);
   } else if (e.pending && e.foreseen && need == RasterPool::Need::Now) {
     pool_.hurry(it->first);
+  } else if (e.pending && partsLacking_) {
+    // A part of a group zooming now goes before what is only foreseen.
+    pool_.bringForward(it->first);
   }
   e.wantedIn = renders_;
   if (standIn) standInsShown_ = true;

@@ -127,15 +127,25 @@ TEST(RasterPool, APictureCoveringItsViewBoxIsOpaqueAtEverySize) {
   }
 }
 
-// The drawing thread waits for what its frame needs, and helps with it, while the workers go on
-// with what is made ahead: a coming view never holds up the present frame.
-TEST(RasterPool, AFrameWaitsOnlyForWhatItNeeds) {
+// One worker, kept busy with a picture made ahead until let go: what is queued meanwhile waits.
+struct BusyWorker {
   HeldRasterizer rasterizer;
   const PictureAsset held{"held", "<svg id='held' viewBox='0 0 1 1'></svg>", Rect{0, 0, 1, 1}};
   const PictureAsset plain{"plain", "<svg viewBox='0 0 1 1'></svg>", Rect{0, 0, 1, 1}};
-  RasterPool pool(rasterizer, 1);
-  pool.submit({"ahead-held", &held, 1, 1, {}, 1}, RasterPool::Need::Ahead);
-  ASSERT_TRUE(rasterizer.waitUntilHolding());
+  RasterPool pool{rasterizer, 1};
+  bool busy() {
+    pool.submit({"held", &held, 1, 1, {}, 1}, RasterPool::Need::Ahead);
+    return rasterizer.waitUntilHolding();
+  }
+};
+
+// The drawing thread waits for what its frame needs, and helps with it, while the workers go on
+// with what is made ahead: a coming view never holds up the present frame.
+TEST(RasterPool, AFrameWaitsOnlyForWhatItNeeds) {
+  BusyWorker worker;
+  ASSERT_TRUE(worker.busy());
+  RasterPool& pool = worker.pool;
+  const PictureAsset& plain = worker.plain;
   pool.submit({"ahead", &plain, 1, 1, {}, 1}, RasterPool::Need::Ahead);
   pool.submit({"ahead-hurried", &plain, 1, 1, {}, 1}, RasterPool::Need::Ahead);
   pool.hurry("ahead-hurried");
@@ -145,9 +155,22 @@ TEST(RasterPool, AFrameWaitsOnlyForWhatItNeeds) {
   pool.finishUntil(take, [&] { return made.size() == 2; });
   std::sort(made.begin(), made.end());
   EXPECT_EQ(made, (std::vector<std::string>{"ahead-hurried", "now"}));
-  rasterizer.letGo();
+  worker.rasterizer.letGo();
   pool.finishUntil(take, [] { return false; });
   EXPECT_EQ(made.size(), 4u) << "what was made ahead still comes";
+}
+
+// A job made ahead and brought forward is made before the others made ahead, by the workers.
+TEST(RasterPool, AJobBroughtForwardGoesBeforeTheOthersMadeAhead) {
+  BusyWorker worker;
+  ASSERT_TRUE(worker.busy());
+  for (const char* key : {"first", "second", "wanted"})
+    worker.pool.submit({key, &worker.plain, 1, 1, {}, 1}, RasterPool::Need::Ahead);
+  worker.pool.bringForward("wanted");
+  worker.rasterizer.letGo();
+  std::vector<std::string> made;
+  worker.pool.finishUntil([&](RasterResult r) { made.push_back(r.key); }, [&] { return made.size() == 4; });
+  EXPECT_EQ(made, (std::vector<std::string>{"held", "wanted", "first", "second"}));
 }
 
 TEST(RasterPool, ALargeDamagedPictureGivesOneErrorAndNoImage) {
