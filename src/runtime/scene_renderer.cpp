@@ -15,9 +15,11 @@ namespace {
 
 constexpr double kStepsPerDoubling = 4;
 constexpr int kMaxRasterSide = 4096;
-// Past the budget's reach, a texture unused this long goes anyway: a screen left alone does not
-// keep what it showed minutes ago.
-constexpr std::int64_t kKeepUnusedRenders = 90;
+// Past the budget's reach, a texture unused this long in game time goes anyway: a screen left
+// alone does not keep what it showed minutes ago. Counted in time, not in frames: a browser
+// renders at its display's rate, 60 or 120 a second, and would let the view change's cover go
+// between two view changes.
+constexpr std::int64_t kKeepUnusedUs = 30'000'000;
 constexpr double kWholePixelSlack = 1e-6;  // a size a rounding error above a whole pixel is that pixel
 constexpr int kDeepestForeseen = 16;       // as deep as content may nest
 constexpr double kSameScale = 1e-9;        // a relative difference in scale too small to tell
@@ -266,7 +268,7 @@ SceneRenderer::Entry& SceneRenderer::picture(const PictureAsset& asset, const Af
   // larger one shows well enough, shrunk, is made only once a second frame in a row shows it, so
   // that the workers and uploads go to the sizes that stay, as at a zoom's end.
   Entry* standIn = need == RasterPool::Need::Now && !e.texture && pool_.workers() > 0 ? nearestMade(e) : nullptr;
-  if (added) e.lastUsed = renders_;
+  if (added) used(e);
   if (added && standIn && standIn->scale >= e.scale) {
     e.held = true;
   } else if (added || (e.held && (!standIn || e.wantedIn == renders_ - 1))) {
@@ -359,8 +361,13 @@ SceneRenderer::Entry& SceneRenderer::bitmap(const Bitmap& bitmap, const FilterLi
   return it->second;
 }
 
-void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
+void SceneRenderer::used(Entry& e) const {
   e.lastUsed = renders_;
+  e.lastUsedUs = runtime_.nowUs();
+}
+
+void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
+  used(e);
   e.foreseen = false;
   if (e.pending && partsLacking_) {
     ++*partsLacking_;
@@ -378,7 +385,7 @@ void SceneRenderer::record(Entry& e, const Affine& toDevice, double alpha) {
 void SceneRenderer::fill(Entry& e, const Image* image, Rect local, TextureUse use) {
   e.pending = false;
   e.local = local;
-  e.lastUsed = renders_;
+  used(e);
   e.fillSerial = ++fills_;
   if (image && !image->empty()) {
     e.texture = graphics_.upload(*image, use);
@@ -481,7 +488,7 @@ void SceneRenderer::foreseeClass(const ClipClass& cls, int frame, int shownFrame
 void SceneRenderer::evictUnused() {
   // A picture made ahead waits for its frame however long the player looks first; once it has
   // waited long, it stays only within the budget.
-  const auto stale = [this](const Entry& e) { return renders_ - e.lastUsed > kKeepUnusedRenders; };
+  const auto stale = [this](const Entry& e) { return runtime_.nowUs() - e.lastUsedUs > kKeepUnusedUs; };
   const auto budgeted = [&](const Entry& e) {
     return !e.pending && e.lastUsed != renders_ && (!e.foreseen || stale(e));
   };

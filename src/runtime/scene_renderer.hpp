@@ -74,7 +74,8 @@ class SceneRenderer {
     std::size_t bytes = 0;
     std::uint64_t fillSerial = 0;  // which filling of the entry, so that a draw of an older one differs
     bool opaque = false;           // its texture has no see-through pixel
-    std::int64_t lastUsed = 0;
+    std::int64_t lastUsed = 0;    // the render that last used it
+    std::int64_t lastUsedUs = 0;  // and the game's time then
     bool pending = false;   // its picture is on the pool
     std::int64_t awaitedIn = 0;  // the render that waits for it to be made
     bool foreseen = false;  // made for a coming frame: kept until drawn once, past the budget while fresh
@@ -120,6 +121,7 @@ class SceneRenderer {
   void make(Entry& entry, std::string key, Point scale, const FilterList& filters, RasterPool::Need need);
   Entry& text(const TextField& text, const Affine& toDevice, const FilterList& filters);
   Entry& bitmap(const Bitmap& bitmap, const FilterList& filters);
+  void used(Entry& entry) const;
   void record(Entry& entry, const Affine& toDevice, double alpha);
   // Null, or an empty image, for a picture that could not be made.
   void fill(Entry& entry, const Image* image, Rect local, TextureUse use);

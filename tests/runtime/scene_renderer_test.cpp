@@ -250,6 +250,28 @@ TEST(SceneRenderer, UnusedTexturesAreKeptOnlyWithinTheBudget) {
   EXPECT_EQ(redAt(stage.shown(), 1900, 1000), 255);
 }
 
+// What a frame stops showing stays for a while of the game's time, however many frames a fast
+// display draws meanwhile, and goes once it has been unused that long.
+TEST(SceneRenderer, AnUnusedTextureStaysForAWhileOfGameTimeAtAnyFrameRate) {
+  const Library lib = redSquareAt100();
+  test::DrawnStage stage(lib, 800, 480);
+  DisplayObject& square = *stage.rt.root()->child("sq");
+  const auto unusedFor = [&](int frames, double frameMs) {
+    square.visible = false;
+    for (int i = 0; i < frames; ++i) {
+      stage.rt.advance(frameMs);
+      stage.renderer.render();
+    }
+    square.visible = true;
+    stage.renderer.render();
+  };
+  stage.renderer.render();
+  unusedFor(600, 1000.0 / 120);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 1u) << "five seconds at 120 frames a second";
+  unusedFor(2, 20'000);
+  EXPECT_EQ(stage.renderer.counters().picturesRasterized, 2u) << "forty seconds in two frames";
+}
+
 // Pictures made on workers land exactly as those made one after another.
 TEST(SceneRenderer, WorkersDrawWhatASingleThreadDraws) {
   Library lib;
