@@ -163,6 +163,11 @@ const tests = [
 const kWalkthrough = fileURLToPath(new URL("../scripts/walkthrough.txt", import.meta.url));
 const kFinalMs = 60_000;
 
+// A browser that refuses its storage, as some private windows do.
+const kRefuseStorage = () => {
+  IDBFactory.prototype.open = () => { throw new DOMException("storage refused", "SecurityError"); };
+};
+
 async function main() {
   const builds = siteBuilds(site);
   const desktop = desktopTitle();
@@ -170,9 +175,11 @@ async function main() {
   const address = `http://127.0.0.1:${server.address().port}/`;
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath(), args, headless: true });
-  // A page in a browser of its own (no saved game, nothing kept), with its console errors.
-  const open = async (query) => {
+  // A page in a browser of its own (no saved game, nothing kept), with its console errors;
+  // `before` runs in the page ahead of its own scripts.
+  const open = async (query, before) => {
     const context = await browser.newContext(kPhone);
+    if (before) await context.addInitScript(before);
     const page = await context.newPage();
     page.errors = [];
     page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
@@ -208,6 +215,15 @@ async function main() {
       if (walker.errors.length) throw new Error(walker.errors.join("\n"));
     });
     await walker.context().close();
+    const refused = await open(query, kRefuseStorage);
+    await check(`where the browser keeps nothing, the title says so and Play still reaches the first view (${build})`, refused, async () => {
+      await waitForControl(refused, "play_btn", kTitleMs);
+      const line = await refused.locator("#no-saved-game").textContent({ timeout: 5000 });
+      if (!/keeps no saved game/.test(line)) throw new Error(`the title says: ${line}`);
+      await touchOn(refused, "play_btn", "next_btn");
+      await touchOn(refused, "next_btn", "Right_btn");
+    });
+    await refused.context().close();
     return results;
   };
   let results;

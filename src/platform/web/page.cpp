@@ -8,12 +8,28 @@ namespace qs::page {
 namespace {
 
 // clang-format off
+// Where the browser keeps nothing (storage refused, as in some private windows), the game plays
+// from memory and the player is told once, over the page; the line goes a while after the first
+// touch, by when a game is under way.
 EM_JS(void, mountJs, (const char* folder), {
+  Module.qsTellNoSavedGame = () => {
+    if (Module.qsToldNoSavedGame) return;
+    Module.qsToldNoSavedGame = true;
+    const line = document.createElement("div");
+    line.id = "no-saved-game";
+    line.textContent = "This browser keeps no saved game: progress ends when the page closes.";
+    document.body.appendChild(line);
+    const goLater = () => setTimeout(() => line.remove(), 10000);
+    window.addEventListener("pointerdown", goLater, { once: true, capture: true });
+  };
   const path = UTF8ToString(folder);
   FS.mkdirTree(path);
   FS.mount(IDBFS, {}, path);
   FS.syncfs(true, (error) => {
-    if (error) console.warn("the saved game could not be read from the browser's storage: " + error);
+    if (error) {
+      console.warn("the saved game could not be read from the browser's storage: " + error);
+      Module.qsTellNoSavedGame();
+    }
     _qs_page_ready();
   });
 });
@@ -25,7 +41,10 @@ EM_JS(void, saveJs, (), {
     Module.qsSaveAgain = false;
     FS.syncfs(false, (error) => {
       Module.qsSaving = false;
-      if (error) console.warn("the saved game could not be written to the browser's storage: " + error);
+      if (error) {
+        console.warn("the saved game could not be written to the browser's storage: " + error);
+        Module.qsTellNoSavedGame();
+      }
       if (Module.qsSaveAgain) save();
     });
   };

@@ -8,6 +8,8 @@ namespace qs::page {
 
 // Mounts the browser's lasting storage (IndexedDB) at `folder` and reads what it holds; `ready`
 // runs once the folder shows it, or at once with an empty folder when the browser keeps nothing.
+// Where the browser refuses to read or write it, the player sees a line saying progress is not
+// kept, and the game plays on.
 void mountLastingFolder(const std::string& folder, void (*ready)());
 // Starts writing the folder's changes to the browser's storage; returns at once.
 void saveLastingFolder();
